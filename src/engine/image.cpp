@@ -1,0 +1,98 @@
+#include "engine/image.h"
+
+#include <array>
+#include <nlohmann/json.hpp>
+
+#include "engine/world.h"
+
+namespace engine {
+
+SpriteLibrary::SpriteLibrary() {
+    const std::string file = "ui/index.json";
+    try {
+        const auto index = nlohmann::json::parse(Use<Files>().ReadAsset(file));
+        for (const auto& [name, entry] : index.items()) {
+            Sprite& sprite = sprites_[name];
+            sprite.name = name.substr(name.rfind('/') + 1);
+            sprite.texture = entry.at("file");
+            sprite.size = {entry.at("size").at(0), entry.at("size").at(1)};
+            sprite.slice = entry.at("slice");
+        }
+    } catch (const nlohmann::json::exception& error) {
+        throw std::runtime_error("the asset " + file + " is damaged: " + error.what());
+    }
+}
+
+const Sprite& SpriteLibrary::Get(const std::string& name) {
+    const auto& sprites = RunState<SpriteLibrary>().sprites_;
+    const auto found = sprites.find(name);
+    if (found == sprites.end()) throw std::runtime_error("the asset ui/" + name + " is missing");
+    return found->second;
+}
+
+void Image::ShowAtNaturalSize(const Sprite& shown) {
+    sprite = shown;
+    GetNode().size = shown.size;
+}
+
+Rect Image::DrawnRect() const {
+    const Rect box = GetNode().LocalRect();
+    if (fit == Fit::kNatural) return Rect::Around(box.Centre(), sprite.size);
+    if (fit != Fit::kInside || sprite.texture.empty()) return box;
+    return Rect::Around(box.Centre(),
+                        sprite.size * std::min(box.Size().x / sprite.size.x, box.Size().y / sprite.size.y));
+}
+
+// Draws what lies within `filled` of a piece that shows `share` of the sprite, y up.
+void Image::DrawPiece(const DrawContext& context, const Rect& piece, const Rect& share, const Rect& filled) const {
+    const Rect part = piece.Intersect(filled);
+    Quad* quad = part.Empty() ? nullptr : context.Add(part, color);
+    if (!quad) return;
+    const auto toUv = [&](float x, float y) {
+        const Vec2 at = share.At({(x - piece.min.x) / piece.Size().x, (y - piece.min.y) / piece.Size().y});
+        return sprite.uv.At({at.x, 1 - at.y});
+    };
+    quad->texture = sprite.texture;
+    quad->uv = {toUv(part.min.x, part.max.y), toUv(part.max.x, part.min.y)};
+
+    const bool opaque =
+        quad->color.a >= 1 && quad->degrees == 0 && (sprite.texture.empty() || sprite.texture.ends_with(".jpg"));
+    const Vec2 covered = quad->box.Intersect(quad->clip).Size(), screen = context.list.screen;
+    if (opaque && covered.x > screen.x - 0.5F && covered.y > screen.y - 0.5F) {
+        context.list.firstVisible = context.list.quads.size() - 1;
+    }
+}
+
+void Image::Draw(const DrawContext& context) {
+    if (!enabled) return;
+    const Rect box = DrawnRect();
+    const Rect filled =
+        fillFrom == FillFrom::kLeftEdge ? Rect{box.min, box.At({fill_, 1})} : Rect{box.At({0, 1 - fill_}), box.max};
+    if (sprite.slice <= 0) {
+        DrawPiece(context, box, {{0, 0}, {1, 1}}, filled);
+        return;
+    }
+    const float border = std::min({sprite.slice, box.Size().x / 2, box.Size().y / 2});
+    const Vec2 inset{border, border}, cut{sprite.slice / sprite.size.x, sprite.slice / sprite.size.y};
+    const std::array<Vec2, 4> edges = {box.min, box.min + inset, box.max - inset, box.max};
+    const std::array<Vec2, 4> cuts = {Vec2(), cut, Vec2{1, 1} - cut, Vec2{1, 1}};
+    for (size_t y = 0; y < 3; ++y) {
+        for (size_t x = 0; x < 3; ++x) {
+            if (fit == Fit::kBorder && x == 1 && y == 1) continue;
+            DrawPiece(context, {{edges[x].x, edges[y].y}, {edges[x + 1].x, edges[y + 1].y}},
+                      {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}}, filled);
+        }
+    }
+}
+
+Hit Image::HitTest(Vec2 local) const {
+    if (!enabled || !catchesTaps) return Hit::kMiss;
+    if (!sprite.mask) return Hit::kExact;
+    const Rect drawn = DrawnRect();
+    if (!drawn.Contains(local)) return Hit::kNear;
+    const auto cell = [](float share, size_t count) { return std::min(size_t(share * float(count)), count - 1); };
+    const std::string& row = (*sprite.mask)[cell((drawn.max.y - local.y) / drawn.Size().y, sprite.mask->size())];
+    return row[cell((local.x - drawn.min.x) / drawn.Size().x, row.size())] == '#' ? Hit::kExact : Hit::kNear;
+}
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "platform/screen/renderer.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+namespace platform {
+namespace {
+
+using engine::Quad;
+using engine::Rect;
+
+// The font is a little light for a game, so every letter is fattened by this share of its size.
+constexpr float kWeight = 0.022F;
+
+// Bilinear sampling sparkles beyond about two texels a pixel.
+constexpr float kMostTexelsAPixel = 2.2F;
+
+int FontPixels(const Quad& quad) {
+    return std::clamp(int(std::lround(quad.fontSize)), 1, 600);
+}
+
+int OutlinePixels(const Quad& quad) {
+    return int(std::lround((kWeight + quad.outline) * float(FontPixels(quad))));
+}
+
+SDL_Rect Rounded(float left, float top, float right, float bottom) {
+    const auto round = [](float value) { return int(std::lround(value)); };
+    return {round(left), round(top), round(right) - round(left), round(bottom) - round(top)};
+}
+
+SDL_Rect OnScreen(const Rect& box, float screenHeight) {
+    return Rounded(box.min.x, screenHeight - box.max.y, box.max.x, screenHeight - box.min.y);
+}
+
+Uint8 Byte(float value) {
+    return Uint8(std::lround(std::clamp(value, 0.F, 1.F) * 255));
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, fs::path assets, FontSet& fonts)
+    : renderer_(renderer), assets_(std::move(assets)), fonts_(fonts), cache_(renderer) {}
+
+int Renderer::Halvings(const Quad& quad) const {
+    const auto known = fileWidths_.find(std::string(quad.texture));
+    // A sheet or a sliced sprite is drawn in parts at several scales, and stays as it is.
+    if (known == fileWidths_.end() || quad.uv != Quad().uv) return 0;
+    const float texelsAPixel = float(known->second) / std::max(quad.box.Size().x, 16.F);
+    return std::max(0, int(std::ceil(std::log2(texelsAPixel / kMostTexelsAPixel))));
+}
+
+Renderer::Texture* Renderer::Cached(const Quad& quad) {
+    key_.clear();
+    if (quad.text.empty()) {
+        fmt::format_to(std::back_inserter(key_), "{}/{}", quad.texture, Halvings(quad));
+    } else {
+        fmt::format_to(std::back_inserter(key_), "{} {} {}", FontPixels(quad), OutlinePixels(quad), quad.text);
+    }
+    return cache_.Find(key_);
+}
+
+Renderer::Texture& Renderer::Load(const Quad& quad) {
+    if (Texture* loaded = Cached(quad)) return *loaded;
+    if (!quad.text.empty())
+        return cache_.Add(key_, Sdl<SDL_Surface>(fonts_.Render(quad.text, FontPixels(quad), OutlinePixels(quad))));
+
+    cache_.DropUnusedLarge();
+    const fs::path file = assets_ / quad.texture;
+    Sdl<SDL_Surface> surface = Own(IMG_Load(file.c_str()), "the asset " + file.string() + " is missing or damaged");
+    fileWidths_[std::string(quad.texture)] = surface->w;
+    Cached(quad);  // its key depends on the width
+    return cache_.Add(key_, std::move(surface), Halvings(quad));
+}
+
+void Renderer::Paint(const engine::DrawList& list) {
+    // First what is loaded, so that whatever is left over may make room for the rest.
+    const auto isTextured = [](const Quad& quad) { return !quad.texture.empty() || !quad.text.empty(); };
+    textures_.clear();
+    for (const Quad& quad : list.quads) textures_.push_back(isTextured(quad) ? Cached(quad) : nullptr);
+
+    if (list.firstVisible == 0) {
+        SDL_SetRenderDrawColor(renderer_, Byte(list.background.r), Byte(list.background.g), Byte(list.background.b),
+                               255);
+        SDL_RenderClear(renderer_);
+    }
+    for (size_t i = list.firstVisible; i < list.quads.size(); ++i) {
+        const Quad& quad = list.quads[i];
+        if (!textures_[i] && isTextured(quad)) textures_[i] = &Load(quad);
+        PaintQuad(quad, textures_[i], list.screen.y);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    cache_.EndFrame();
+}
+
+SDL_Texture* Renderer::VideoTexture(const engine::VideoFrame& frame) {
+    int width = 0, height = 0;
+    if (video_) SDL_QueryTexture(video_.get(), nullptr, nullptr, &width, &height);
+    if (width != frame.width || height != frame.height) {
+        video_ = Own(
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STREAMING, frame.width, frame.height),
+            "cannot show a video");
+        SDL_SetTextureScaleMode(video_.get(), SDL_ScaleModeLinear);
+    }
+    SDL_UpdateTexture(video_.get(), nullptr, frame.planes.data(), frame.width);
+    return video_.get();
+}
+
+void Renderer::PaintQuad(const Quad& quad, const Texture* texture, float screenHeight) {
+    const SDL_Rect clip = OnScreen(quad.clip, screenHeight);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    const SDL_Rect whole = OnScreen(quad.box, screenHeight);
+    const engine::Color color = quad.color;
+    if (quad.video) {
+        SDL_RenderCopy(renderer_, VideoTexture(*quad.video), nullptr, &whole);
+        return;
+    }
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+        SDL_RenderFillRect(renderer_, &whole);
+        return;
+    }
+
+    const engine::Vec2 texels{float(texture->width), float(texture->height)};
+    const engine::Vec2 from = quad.uv.min * texels, to = quad.uv.max * texels;
+    const SDL_Rect source = Rounded(from.x, from.y, to.x, to.y);
+    // Text sits on whole pixels at its own size. So does everything in the software renderer, which would otherwise
+    // leave gaps between slices.
+    const Rect box = quad.text.empty() ? quad.box : Rect::Around(quad.box.Centre(), texels);
+    const SDL_Rect snapped = OnScreen(box, screenHeight);
+    const SDL_FRect target = !quad.text.empty() || !cache_.IsPremultiplied()
+                                 ? SDL_FRect{float(snapped.x), float(snapped.y), float(snapped.w), float(snapped.h)}
+                                 : SDL_FRect{box.min.x, screenHeight - box.max.y, box.Size().x, box.Size().y};
+    const float fade = cache_.IsPremultiplied() ? color.a : 1;
+    SDL_SetTextureColorMod(texture->sdl.get(), Byte(color.r * fade), Byte(color.g * fade), Byte(color.b * fade));
+    SDL_SetTextureAlphaMod(texture->sdl.get(), Byte(color.a));
+    SDL_RenderCopyExF(renderer_, texture->sdl.get(), &source, &target, -quad.degrees, nullptr, SDL_FLIP_NONE);
+}
+
+}  // namespace platform

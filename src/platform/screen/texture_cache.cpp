@@ -1,0 +1,90 @@
+#include "platform/screen/texture_cache.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr int kLargeTexture = 1 << 20;  // pixels
+constexpr uint64_t kFramesKept = 120;
+constexpr int kStripRows = 64;
+
+void Premultiply(const SDL_Surface& surface) {
+    for (int y = 0; y < surface.h; ++y) {
+        Uint8* pixel = RowOf(surface, y);
+        for (int x = 0; x < surface.w; ++x, pixel += 4) {
+            for (int channel = 0; channel < 3; ++channel) pixel[channel] = Uint8(pixel[channel] * pixel[3] / 255);
+        }
+    }
+}
+
+Sdl<SDL_Surface> Halve(const SDL_Surface& source) {
+    const int depth = source.format->BytesPerPixel;
+    Sdl<SDL_Surface> half =
+        Own(SDL_CreateRGBSurfaceWithFormat(0, source.w / 2, source.h / 2, depth * 8, source.format->format),
+            "cannot make a surface");
+    for (int y = 0; y < half->h; ++y) {
+        const Uint8 *upper = RowOf(source, 2 * y), *lower = RowOf(source, 2 * y + 1);
+        Uint8* out = RowOf(*half, y);
+        for (int x = 0; x < half->w; ++x, upper += depth, lower += depth) {
+            for (int i = 0; i < depth; ++i, ++upper, ++lower)
+                *out++ = Uint8((upper[0] + upper[depth] + lower[0] + lower[depth] + 2) / 4);
+        }
+    }
+    return half;
+}
+
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer)
+    : renderer_(renderer),
+      blend_(SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                        SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD)) {
+    // The software renderer has no such mode.
+    if (SDL_SetRenderDrawBlendMode(renderer_, blend_) != 0) blend_ = SDL_BLENDMODE_BLEND;
+}
+
+TextureCache::Texture* TextureCache::Find(const std::string& key) {
+    const auto found = textures_.find(key);
+    if (found == textures_.end()) return nullptr;
+    found->second.lastUsed = frame_;
+    return &found->second;
+}
+
+TextureCache::Texture& TextureCache::Add(const std::string& key, Sdl<SDL_Surface> surface, int halvings) {
+    if (surface->format->BytesPerPixel < 3) {
+        surface = Own(SDL_ConvertSurfaceFormat(surface.get(), kPixelFormat, 0), "cannot convert " + key);
+    }
+    const bool opaque = surface->format->Amask == 0;
+    if (!opaque && IsPremultiplied()) Premultiply(*surface);
+    for (; halvings > 0 && std::min(surface->w, surface->h) >= 2; --halvings) surface = Halve(*surface);
+
+    const int width = surface->w, height = surface->h;
+    Sdl<SDL_Texture> texture = Own(SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height),
+                                   "cannot make a texture for " + key);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture.get(), opaque ? SDL_BLENDMODE_NONE : blend_);
+    // In strips, so that a backdrop is never in memory three times over.
+    const Sdl<SDL_Surface> strip = NewSurface(width, std::min(height, kStripRows));
+    for (int y = 0; y < height; y += kStripRows) {
+        const SDL_Rect rows{0, y, width, std::min(kStripRows, height - y)};
+        SDL_ConvertPixels(width, rows.h, surface->format->format, RowOf(*surface, y), surface->pitch, kPixelFormat,
+                          strip->pixels, strip->pitch);
+        SDL_UpdateTexture(texture.get(), &rows, strip->pixels, strip->pitch);
+    }
+    return textures_[key] = {std::move(texture), width, height, frame_};
+}
+
+void TextureCache::DropUnusedLarge() {
+    std::erase_if(textures_, [this](const auto& entry) {
+        return entry.second.lastUsed != frame_ && entry.second.width * entry.second.height >= kLargeTexture;
+    });
+}
+
+void TextureCache::EndFrame() {
+    if (++frame_ % (kFramesKept / 4) != 0) return;
+    std::erase_if(textures_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kFramesKept; });
+}
+
+}  // namespace platform

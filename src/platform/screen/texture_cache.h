@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <unordered_map>
+
+#include "platform/screen/sdl_support.h"
+
+namespace platform {
+
+// Textures by key, made when first drawn and dropped when no longer drawn: large ones soon, so that only one screen's
+// art is in memory at a time.
+class TextureCache {
+public:
+    struct Texture {
+        Sdl<SDL_Texture> sdl;
+        int width = 0, height = 0;
+        uint64_t lastUsed = 0;
+    };
+
+    explicit TextureCache(SDL_Renderer* renderer);
+
+    // Whether colours are stored multiplied by their alpha, which keeps the edges of scaled sprites clean.
+    bool IsPremultiplied() const { return blend_ != SDL_BLENDMODE_BLEND; }
+
+    // Null when it is not loaded. It counts as a use.
+    Texture* Find(const std::string& key);
+
+    // Takes the surface, after halving its size that many times.
+    Texture& Add(const std::string& key, Sdl<SDL_Surface> surface, int halvings = 0);
+
+    // Call it before loading a large texture, once this frame's others have been looked up.
+    void DropUnusedLarge();
+    void EndFrame();
+
+private:
+    SDL_Renderer* renderer_;
+    SDL_BlendMode blend_;
+    std::unordered_map<std::string, Texture> textures_;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,97 @@
+#include "services/network/request_scheduler.h"
+
+#include <nlohmann/json.hpp>
+
+#include "services/list_extension.h"
+
+namespace Larkspan::Network {
+
+RequestQueue::RequestQueue(std::string saveFileName, Request request)
+    : _savePath(std::move(saveFileName)), _requestFunc(std::move(request)) {
+    Load();
+}
+
+void RequestQueue::Load() {
+    try {
+        if (const auto text = Use<Files>().ReadData(_savePath)) {
+            const auto data = nlohmann::json::parse(*text);
+            const auto list = data.is_null() ? data : data.value("contents", nlohmann::json());
+            if (!list.is_null()) contents_ = list.get<std::vector<std::string>>();
+        }
+    } catch (const std::exception& error) {
+        LogError("{} cannot be read and is set aside: {}", _savePath, error.what());
+        Use<Files>().SetAside(_savePath);
+    }
+    leftOver_ = ListExtension::Clone(contents_);
+    Save();
+}
+
+void RequestQueue::Save() const {
+    try {
+        const std::string text = nlohmann::json{{"contents", contents_}}.dump();
+        if (Use<Files>().ReadData(_savePath) != text) Use<Files>().WriteData(_savePath, text);
+    } catch (const std::exception& error) {
+        // The queue in memory carries on, and the next change tries again.
+        LogError("{}", error.what());
+    }
+}
+
+void RequestQueue::Schedule(const std::string& text, std::function<void(bool)> done) {
+    contents_.push_back(text);
+    Save();
+    waiting_.push_back({text, [this, done = std::move(done)](bool sent) {
+                            if (!sent) LogError("Schedule execution failed: {} remaining", contents_.size());
+                            if (done) done(sent);
+                        }});
+    SendNext();
+}
+
+void RequestQueue::Execute() {
+    const size_t count = leftOver_.size();
+    if (count == 0) return;
+    Log("Schedule execution started...");
+    for (size_t index = 0; std::string & text : std::exchange(leftOver_, {})) {
+        waiting_.push_back({std::move(text), [this, count, last = ++index == count](bool sent) {
+                                if (!sent)
+                                    LogError("Schedule execution failed: {}/{} remaining", contents_.size(), count);
+                                if (last) Log("Schedule execution completed: {}/{} remaining", contents_.size(), count);
+                            }});
+    }
+    SendNext();
+}
+
+void RequestQueue::SendNext() {
+    if (sending_ || waiting_.empty()) return;
+    sending_ = true;
+    // Always on a later frame, so that answers that come at once do not nest.
+    const auto finishLater = [self = Handle(*this)](const Outcome<bool>& outcome) {
+        World::Current().Post([self, outcome] {
+            if (self) self->Finish(outcome);
+        });
+    };
+    try {
+        _requestFunc(waiting_.front().text, finishLater);
+    } catch (const std::exception&) {
+        finishLater(std::current_exception());
+    }
+}
+
+void RequestQueue::Finish(const Outcome<bool>& outcome) {
+    const Attempt attempt = std::move(waiting_.front());
+    waiting_.pop_front();
+    sending_ = false;
+    bool sent = false;
+    try {
+        sent = outcome.Get();
+    } catch (const std::exception& error) {
+        LogError("{}", error.what());
+    }
+    if (sent) {
+        ListExtension::RemoveFirst(contents_, [&](const std::string& text) { return text == attempt.text; });
+        Save();
+    }
+    attempt.done(sent);
+    SendNext();
+}
+
+}  // namespace Larkspan::Network

@@ -1,0 +1,142 @@
+#include "support/game_test.h"
+
+using namespace testing;
+
+namespace {
+
+using MapTest = GameTest;
+using V = CloudVariables;
+
+TEST_F(MapTest, ANewPlayerGoesFromTheProfileThroughAMatchToTheLeaderboard) {
+    Launch();
+    EXPECT_TRUE(CanTap("accept"));
+    EXPECT_FALSE(CanTap("close"));
+    const std::string name = V::Name.Get();
+    EXPECT_EQ(name, Data::names().Item(V::Avatar.Get()).player);
+    Tap("accept");
+    WinMatch();
+    Tap("victoryClose");
+    WaitForButton("previous");
+    EXPECT_THAT(Texts(), Contains(name).Times(2));  // in the header and on the board
+
+    const Json before = playtest::State()["cloud"];
+    Launch();
+    WaitForCurtain();
+    EXPECT_EQ(playtest::State()["cloud"], before);
+    EXPECT_TRUE(playtest::PointOf("level2/avatar"));
+}
+
+TEST_F(MapTest, TheProfilesCloseButtonUndoesNameAndAvatarButNotSettings) {
+    OpenMap();
+    driver->SetCloud("Name", "Sunny");
+    Tap("profile");
+    Tap("avatar1");
+    EXPECT_EQ(V::Name.Get(), "Chevy");
+    Tap("editName");
+    driver->Send({InputEvent::Type::kBackspace});
+    driver->Execute("type рон");
+    Tap("avatar2");
+    EXPECT_EQ(V::Name.Get(), "Chevрон");
+    Tap("settingsTab");
+    Tap("de");
+    Tap("sound");
+    Tap("close");
+    EXPECT_TRUE(Shows("Sunny") && Shows("Spielen"));
+    EXPECT_EQ(V::Avatar.Get(), 0);
+    Launch();
+    EXPECT_EQ(Player::player->lang, "de");
+    EXPECT_FALSE(Player::player->sfx);
+}
+
+TEST_F(MapTest, TheRoadOpensUpToTheNextLevelAndDrawsOnlyWhatIsOnScreen) {
+    OpenMap(16);
+    EXPECT_TRUE(playtest::PointOf("level17/pivot/unlocked") && playtest::PointOf("level18/pivot/locked"));
+    EXPECT_FALSE(playtest::PointOf("level18/pivot/unlocked"));
+    EXPECT_THAT(Texts(), Contains("England"));
+    EXPECT_LT(World::Current().Draw().quads.size(), 150);
+
+    driver->Send({.type = InputEvent::Type::kWheel, .point = ScreenCentre(), .notches = 19});
+    Wait(3);
+    EXPECT_TRUE(Shows("Australia") && playtest::PointOf("australia/cloud"));
+    for (int i = 0; i < 9; ++i) driver->Drag({1800, 400}, {100, 400});
+    Wait(3);
+    EXPECT_THAT(Texts(), Contains("Spain"));
+}
+
+TEST_F(MapTest, TheBackKeyClosesTheBankOrAsksToQuit) {
+    OpenMap();
+    Tap("addMoney");
+    Back();
+    EXPECT_TRUE(CanTap("play"));
+    Tap("settings");
+    Back();
+    EXPECT_FALSE(Shows("Quit the game?"));
+    Tap("close");
+    for (const char* answer : {"cancel", "ok"}) {
+        EXPECT_FALSE(driver->GetGame().GetDesktop().machine.WantsToQuit());
+        Back();
+        Tap(answer);
+    }
+    EXPECT_TRUE(driver->GetGame().GetDesktop().machine.WantsToQuit());
+}
+
+TEST_F(MapTest, TheBankRevealsEveryPackAndTheVideoUnlessAdvertsAreOff) {
+    for (const bool adverts : {true, false}) {
+        WriteSettings(Json{{"remoteSettings", {{"DisableAds", !adverts}}}}.dump());
+        OpenMap();
+        Tap("addMoney");
+        Wait(1);
+        EXPECT_EQ(CanTap("coinButton"), adverts);
+        Tap("moreOffers");
+        Wait(2);
+        std::set<std::string> seen;
+        for (int page = 0; page < 4; ++page) {
+            for (const std::string& text : Texts()) seen.insert(text);
+            driver->Drag({1300, 450}, {700, 450});
+        }
+        EXPECT_THAT(seen, IsSupersetOf({"20", "45", "120", "200", "300", "500", "700", "1100", "1500", "4000"}));
+    }
+    EXPECT_THAT(Events(), ElementsAre("game_start", "store_opened", "store_item_click"));
+}
+
+class LockOutTest : public GameTest {
+protected:
+    LockOutTest() {
+        OpenMap();
+        Prefs().SetTime("looseTime", Matchmaking::currentTime());
+        Tap("play");
+    }
+};
+
+TEST_F(LockOutTest, IsWaitedOutAndThenStartsTheLevel) {
+    for (const auto& [seconds, shown] : {std::pair{0, "00:09"}, {481, "00:01"}, {60, "00:58"}}) {
+        driver->MoveClock(seconds);
+        Wait(0.1);
+        EXPECT_THAT(Texts(), Contains(shown));
+    }
+    Wait(59);
+    WaitForCurtain();
+    EXPECT_EQ(Scene(), "usa2");
+    EXPECT_EQ(Coins(), 25);
+}
+
+TEST_F(LockOutTest, IsSkippedForThirtyCoins) {
+    Tap("payButton");
+    WaitForButton("moreOffers");
+    Back();
+    driver->SetCloud("Coins", 30);
+    Tap("payButton");
+    WaitForCurtain();
+    EXPECT_EQ(Scene(), "usa2");
+    EXPECT_EQ(Coins(), 0);
+}
+
+TEST_F(LockOutTest, IsVoidWhenTheClockGoesBack) {
+    Tap("closeButton");
+    driver->MoveClock(-5);
+    Wait(3);
+    EXPECT_FALSE(Prefs().Has("looseTime"));
+    EXPECT_TRUE(CanTap("play"));
+}
+
+}  // namespace
