@@ -107,12 +107,16 @@ void MeasureLongRun(const Baseline& bare) {
 }  // namespace
 }  // namespace bench
 
-int main() {
+// With an argument it measures only the screens.
+int main(int argc, char** /*argv*/) {
     try {
         SetLogSink([](LogLevel, const std::string&) {});
+        setenv("SDL_RENDER_VSYNC", "0", 1);  // frames are timed, not the wait for the display
         const bench::Baseline bare = bench::MeasureLaunches();
-        bench::MeasureProgram(bare);
-        bench::MeasureLongRun(bare);
+        if (argc == 1) {
+            bench::MeasureProgram(bare);
+            bench::MeasureLongRun(bare);
+        }
         bench::MeasureScreens(bare);
         return 0;
     } catch (const std::exception& error) {

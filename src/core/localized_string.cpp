@@ -24,6 +24,12 @@ std::optional<std::string> LookUp(const std::string& key) {
     return std::string(lang == "nl" ? row->nl : lang == "de" ? row->de : lang == "fr" ? row->fr : row->en);
 }
 
+template <class Country>
+std::string CountryText(const std::string& key, bool returnEmpty) {
+    const auto text = LookUp<Country>(key);
+    return text ? *text : LocalizedString::LocalizeCommon(key, returnEmpty);
+}
+
 }  // namespace
 
 std::string& LocalizedString::volume() {
@@ -31,13 +37,40 @@ std::string& LocalizedString::volume() {
 }
 
 std::string LocalizedString::Localize(const std::string& key, bool returnEmpty) {
-    static const std::map<std::string, decltype(&LookUp<USA>)> countries = {
-        {"usa", LookUp<USA>},     {"england", LookUp<England>}, {"australia", LookUp<Australia>},
-        {"japan", LookUp<Japan>}, {"mexico", LookUp<Mexico>},   {"france", LookUp<France>},
-        {"italy", LookUp<Italy>}};
+    static const std::map<std::string, decltype(&LocalizeUSA)> countries = {
+        {"usa", LocalizeUSA},     {"england", LocalizeEngland}, {"australia", LocalizeAustralia},
+        {"japan", LocalizeJapan}, {"mexico", LocalizeMexico},   {"france", LocalizeFrance},
+        {"italy", LocalizeItaly}};
     const auto country = countries.find(volume());
-    const auto text = country == countries.end() ? std::nullopt : country->second(key);
-    return text ? *text : LocalizeCommon(key, returnEmpty);
+    return (country == countries.end() ? LocalizeCommon : country->second)(key, returnEmpty);
+}
+
+std::string LocalizedString::LocalizeUSA(const std::string& key, bool returnEmpty) {
+    return CountryText<USA>(key, returnEmpty);
+}
+
+std::string LocalizedString::LocalizeEngland(const std::string& key, bool returnEmpty) {
+    return CountryText<England>(key, returnEmpty);
+}
+
+std::string LocalizedString::LocalizeAustralia(const std::string& key, bool returnEmpty) {
+    return CountryText<Australia>(key, returnEmpty);
+}
+
+std::string LocalizedString::LocalizeJapan(const std::string& key, bool returnEmpty) {
+    return CountryText<Japan>(key, returnEmpty);
+}
+
+std::string LocalizedString::LocalizeMexico(const std::string& key, bool returnEmpty) {
+    return CountryText<Mexico>(key, returnEmpty);
+}
+
+std::string LocalizedString::LocalizeFrance(const std::string& key, bool returnEmpty) {
+    return CountryText<France>(key, returnEmpty);
+}
+
+std::string LocalizedString::LocalizeItaly(const std::string& key, bool returnEmpty) {
+    return CountryText<Italy>(key, returnEmpty);
 }
 
 std::string LocalizedString::LocalizeCommon(const std::string& key, bool returnEmpty) {

@@ -4,13 +4,25 @@
 #include "core/data/data.h"
 #include "core/integer_list.h"
 
+namespace {
+
+int UncountedLevels() {
+    const int completed = int(std::sqrt(std::max(0, CloudVariables::Exp.Get()) / LevelPoints(1)));
+    return std::max(0, SaturatingAdd(completed, 1LL - CloudVariables::Lvl.Get()));
+}
+
+}  // namespace
+
 double LevelPoints(int level) {
     return 100. * level * level;
 }
 
-int UncountedLevels(int experience, int level) {
-    const int completed = int(std::sqrt(std::max(0, experience) / LevelPoints(1)));
-    return std::max(0, SaturatingAdd(completed, 1LL - level));
+void NoteEarnedLevels() {
+    if (UncountedLevels() > Prefs().GetInt("NewLvl")) Prefs().Set("NewLvl", UncountedLevels());
+}
+
+void ForgetLevelsPaidElsewhere() {
+    if (UncountedLevels() < Prefs().GetInt("NewLvl")) Prefs().Set("NewLvl", UncountedLevels());
 }
 
 int ChosenAvatar() {

@@ -7,8 +7,9 @@
 // The experience at which that level is complete.
 double LevelPoints(int level);
 
-// How many levels the experience has completed that the player's level does not count yet.
-int UncountedLevels(int experience, int level);
+// The preference "NewLvl" counts the levels that the experience has completed and the map has yet to pay.
+void NoteEarnedLevels();
+void ForgetLevelsPaidElsewhere();  // after another device has raised the player's level
 
 constexpr int kPlayerAvatars = 10;
 

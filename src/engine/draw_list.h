@@ -15,6 +15,7 @@ struct Quad {
     float degrees = 0;  // anticlockwise
     Color color;
     Rect clip;
+    bool opaque = false;  // nothing shows through any of it
 
     std::string_view texture;
     Rect uv{{0, 0}, {1, 1}};  // y down, as the file is stored

@@ -17,6 +17,7 @@ SpriteLibrary::SpriteLibrary() {
             sprite.texture = entry.at("file");
             sprite.size = {entry.at("size").at(0), entry.at("size").at(1)};
             sprite.slice = entry.at("slice");
+            sprite.solid = entry.at("solid");
         }
     } catch (const nlohmann::json::exception& error) {
         throw std::runtime_error("the asset " + file + " is damaged: " + error.what());
@@ -55,10 +56,10 @@ void Image::DrawPiece(const DrawContext& context, const Rect& piece, const Rect&
     quad->texture = sprite.texture;
     quad->uv = {toUv(part.min.x, part.max.y), toUv(part.max.x, part.min.y)};
 
-    const bool opaque =
-        quad->color.a >= 1 && quad->degrees == 0 && (sprite.texture.empty() || sprite.texture.ends_with(".jpg"));
+    const bool middle = sprite.slice <= 0 || (share.min.x > 0 && share.min.y > 0 && share.max.x < 1 && share.max.y < 1);
+    quad->opaque = quad->color.a >= 1 && quad->degrees == 0 && (sprite.texture.empty() || (sprite.solid && middle));
     const Vec2 covered = quad->box.Intersect(quad->clip).Size(), screen = context.list.screen;
-    if (opaque && covered.x > screen.x - 0.5F && covered.y > screen.y - 0.5F) {
+    if (quad->opaque && covered.x > screen.x - 0.5F && covered.y > screen.y - 0.5F) {
         context.list.firstVisible = context.list.quads.size() - 1;
     }
 }

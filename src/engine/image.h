@@ -15,6 +15,7 @@ struct Sprite {
     Rect uv{{0, 0}, {1, 1}};  // y down
     Vec2 size;                // its natural size, in units
     float slice = 0;          // the width of its nine-slice border, in units
+    bool solid = false;       // all of it is opaque, that border apart
 
     // Rows from the top, '#' where it is drawn. Without one, all of it counts as drawn.
     std::shared_ptr<const std::vector<std::string>> mask;

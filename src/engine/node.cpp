@@ -180,6 +180,7 @@ void Node::Draw(const DrawContext& parentContext) const {
     }
     for (const Slot& slot : components_) slot.component->Draw(context);
     if (clipsChildren) context.clip = context.clip.Intersect(context.transform.Bounds(LocalRect()));
+    if (context.clip.Empty()) return;
     for (const auto& child : children_) child->Draw(context);
 }
 

@@ -10,7 +10,7 @@ namespace Larkspan {
 template <class T>
 class Singleton : public Component {
 public:
-    ~Singleton() override { RunState<Shared>()._isShuttingDown = true; }
+    ~Singleton() override { shared_._isShuttingDown = true; }
 
     static bool IsAlive() { return !RunState<Shared>()._isShuttingDown; }
 
@@ -40,6 +40,8 @@ private:
         std::mutex Lock;
         Handle<T> _instance;
     };
+
+    Shared& shared_ = RunState<Shared>();
 };
 
 }  // namespace Larkspan

@@ -60,6 +60,19 @@ TEST_F(CloudTest, TwoDevicesEndWithMergedCoinsHighestLevelsAndLatestNames) {
     }
 }
 
+TEST_F(CloudTest, ALevelThatAnotherDeviceHasPaidIsNotPaidAgain) {
+    UseDevice("a");
+    driver->SetCloud("Exp", 120);
+    driver->SetPreference("NewLvl", 1);
+    UseDevice("b");
+    driver->SetPreference("NewLvl", 1);
+    Wait(3);
+    UseDevice("a");
+    Wait(3);
+    EXPECT_EQ(V::Lvl.Get(), 2);
+    EXPECT_EQ(Coins(), 35);
+}
+
 TEST_F(CloudTest, CoinsSpentTwiceLeaveNoneAndNoDebt) {
     UseDevice("a");
     platform::ReplaceFile(shared / kOtherDevice, R"({"Coins": {"net": -40, "others": {}}})");

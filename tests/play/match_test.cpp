@@ -159,6 +159,21 @@ TEST_F(MatchTest, TenMinutesAwayAbandonTheMatchWithoutALockOut) {
     EXPECT_FALSE(Prefs().Has("looseTime"));
 }
 
+TEST_F(MatchTest, AMatchIsAbandonedOnlyOnce) {
+    OpenMap();
+    StartMatch(0);
+    Tap("settings");
+    Tap("quit");
+    driver->SetInBackground(true);
+    driver->MoveClock(11 * kMinute);
+    driver->SetInBackground(false);
+    Wait(3.2);
+    Tap("ok");  // still up, above the curtain
+    WaitForCurtain();
+    EXPECT_FALSE(Prefs().Has("looseTime"));
+    EXPECT_THAT(Events(), Contains("level_quit").Times(1));
+}
+
 TEST_F(MatchTest, NothingIsBookedOnceTheRoundHasEndedOrTheMatchIsAbandoned) {
     OpenMap();
     for (const bool abandon : {false, true}) {

@@ -96,7 +96,7 @@ void BakeVideo(const Studio& studio, const Stamps& stamps, const fs::path& file,
 }
 
 // A piece of interface art may say on its root: `density` (pixels a unit), `slice` (the width of a nine-slice
-// border) and `opaque`.
+// border), `solid` (it is opaque within that border) and `opaque` (all of it is).
 bool BakeInterface(const Studio& studio, const Stamps& stamps, const fs::path& output) {
     const fs::path folder = studio.root / "assets/ui";
     std::mutex indexLock;
@@ -116,7 +116,10 @@ bool BakeInterface(const Studio& studio, const Stamps& stamps, const fs::path& o
             WriteFile(output / baked, opaque ? bitmap.Jpeg(90) : bitmap.Webp(100));
         });
         const std::scoped_lock lock(indexLock);
-        index[name] = {{"file", baked}, {"size", {box.w, box.h}}, {"slice", root.Number("slice", 0)}};
+        index[name] = {{"file", baked},
+                       {"size", {box.w, box.h}},
+                       {"slice", root.Number("slice", 0)},
+                       {"solid", opaque || root.Has("solid")}};
     });
     WriteFile(output / "ui/index.json", index.dump());
     return ok;

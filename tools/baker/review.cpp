@@ -28,7 +28,8 @@ Bitmap SpriteSheet(const Catalogue& catalogue, const std::vector<std::string>& n
     for (int i = 0; i < count; ++i) {
         const int x = i % kColumns * kCellWidth, y = i / kColumns * kCellHeight;
         Bitmap sprite = catalogue.Render(names[i], kSize);
-        sheet.Draw(sprite, x + 4 + (kSize - sprite.Width()) / 2, y + 6 + (kSize - sprite.Height()) / 2);
+        const int left = x + 4 + (kSize - sprite.Width()) / 2, top = y + 6 + (kSize - sprite.Height()) / 2;
+        sheet.Draw(sprite, left, top);
         for (Pixel& p : sprite.Pixels()) p = {0, 0, 0, p.a};
         sheet.Draw(sprite, x + kSize + 6, y + 80, 0.3);
         Caption(sheet.Open().get(), captions == Captions::kNames ? names[i] : std::to_string(i + 1), x + 66, y + 127);

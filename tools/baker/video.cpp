@@ -51,7 +51,7 @@ public:
             const Bitmap& source = i == 0 ? frame : half;
             const auto [r, g, b, offset] = kPlanes[i];
             for (const Pixel p : source.Pixels())
-                samples[i].push_back(uint8_t(r * p.r + g * p.g + b * p.b + offset + 0.5));
+                samples[i].push_back(uint8_t(std::lround(r * p.r + g * p.g + b * p.b + offset)));
             planes[i] = {source.Width(), source.Height(), source.Width(), samples[i].data()};
         }
         th_encode_ycbcr_in(encoder_, planes);

@@ -59,6 +59,11 @@ public:
     StringIntPair& LevelComplete(const std::string& id, int stars, int time, int mistakes, int found);
     StringIntPair* NewLevel(const std::string& id);
 
+    // For older scenes that bind them; the reminders need none of these.
+    void InitNotifications() const {}
+    void CancelLocalNotification(int /*id*/) const {}
+    void ClearLocalNotificationsInPanel() const {}
+
     void Awake() override;
     void Start() override;
     void Update() override;

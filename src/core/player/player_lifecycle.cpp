@@ -2,6 +2,7 @@
 #include "core/cloud/cloud_variables.h"
 #include "core/localized_string.h"
 #include "core/player/player.h"
+#include "core/progress.h"
 #include "front/shop/bank.h"
 #include "front/windows/message_box.h"
 #include "services/ads/advertisement.h"
@@ -24,8 +25,9 @@ void Player::Start() {
     Load();
 
     CloudStore& cloud = CloudVariables::Store();
-    cloud.onNewValues.Add(*this, [this](const std::vector<std::string>&) {
+    cloud.onNewValues.Add(*this, [this](const std::vector<std::string>& keys) {
         Log("New cloud values arrived");
+        if (std::ranges::count(keys, CloudVariables::Lvl.key) > 0) ForgetLevelsPaidElsewhere();
         Load();
     });
     cloud.onInitialized.Add(*this, [this] {

@@ -8,6 +8,10 @@ Node& Canvas(const std::string& name, Layer layer) {
     return World::Current().AddRoot(name, layer, kReferenceSize);
 }
 
+Node& Modal(const std::string& name, Layer layer) {
+    return Backdrop(Canvas(name, layer)).GetNode();
+}
+
 Node& Group(Node& parent, const std::string& name, const Place& place) {
     return parent.AddChild(name).AnchoredTo(place.anchor).At(place.x, place.y).Sized(place.w, place.h);
 }

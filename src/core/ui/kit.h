@@ -17,6 +17,9 @@ struct Place {
 // A root laid out for the reference size.
 Node& Canvas(const std::string& name, Layer layer);
 
+// A canvas that dims all below it and swallows its taps.
+Node& Modal(const std::string& name, Layer layer);
+
 Node& Group(Node& parent, const std::string& name, const Place& place = {});
 
 // Interface art by its name under assets/ui. Nine-slice art stretches; other art keeps its proportions. A place

@@ -30,7 +30,7 @@ void ModalWindow::Open() {
 
 void ModalWindow::ReleasePause() {
     holdsPause_ = false;
-    if (Player::player) Player::player->pause = false;
+    if (Player* player = Player::player.Get()) player->pause = false;
 }
 
 void ModalWindow::Dismiss() {

@@ -36,8 +36,7 @@ void HintShop::GiveReward(const std::string& placement) {
 
 void HintShop::Build() {
     using namespace ui;
-    Node& root = Canvas("hintShop", kWindows);
-    Backdrop(root);
+    Node& root = Modal("hintShop", kWindows);
     HintShop& window = root.Add<HintShop>();
     Node& panel = Panel(root, {0, -20, 980, 560}, "hint");
     window.close = CloseButton(panel);

@@ -39,8 +39,7 @@ void Help::Start() {
 }
 
 void Help::Build() {
-    Node& root = Canvas("help", kWindows);
-    Backdrop(root);
+    Node& root = Modal("help", kWindows);
     Help& window = root.Add<Help>();
     Node& panel = Panel(root, {0, -20, 1200, 800}, "help");
     for (int mode = 1; const char* icon : {"names", "silhouettes", "shuffled"}) {

@@ -49,6 +49,7 @@ void Menu::Start() {
     Player& player = *Player::player;
     MusicManager::Play("menu");
     player.menu = true;
+    player.InitNotifications();
     ShowLevels(false);
     PopulateVolumes();
     OnPress(*settings, [] { Options::wnd->Show(nullptr, Options::kProfileTab); });

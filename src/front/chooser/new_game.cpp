@@ -39,8 +39,7 @@ void NewGame::OK() {
 
 void NewGame::Build() {
     using namespace ui;
-    Node& root = Canvas("newGame", kWindows);
-    Backdrop(root);
+    Node& root = Modal("newGame", kWindows);
     NewGame& window = root.Add<NewGame>();
     Node& panel = Panel(root, {0, -20, 980, 480}, "playnewgame");
     window.input = Field(panel, "InputField", {0, 56, 760, 116});

@@ -31,8 +31,7 @@ void Pause::Quit() {
 
 void Pause::Build() {
     using namespace ui;
-    Node& root = Canvas("pause", kWindows);
-    Backdrop(root);
+    Node& root = Modal("pause", kWindows);
     root.Add<Pause>();
     Node& panel = Panel(root, {0, -20, 720, 620}, "pause");
     TextButton(panel, "continue", "continue", {0, 120, 520, 120});

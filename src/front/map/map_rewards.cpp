@@ -31,8 +31,9 @@ void MapRewards::Update(Tournament& tournament) {
     if (RunsOut(checkNewLevel)) PayLevels();
     if (!RunsOut(checkTournament)) return;
     checkTournament = kInterval;
-    // The week's result would replace the level-up message, and cannot be paid before the boards exist.
-    if (MessageBox::wnd->newLevel->IsShown() || !Matchmaking::TimeRecieved()) return;
+    // The week's result would replace the level-up message, or be lost behind a match that is starting, and it cannot
+    // be paid before the boards exist.
+    if (MessageBox::wnd->newLevel->IsShown() || Matchmaking::RunningRound() || !Matchmaking::TimeRecieved()) return;
     if (Take("TournamentFinished")) {
         PayWeek(tournament);
     } else if (Take("ShowLeaderboard")) {

@@ -26,8 +26,7 @@ CollectionShelf::Item BuildItem(Node& shelf, const std::string& name, float x) {
 }  // namespace
 
 Collections& Collections::Build() {
-    Node& root = Canvas("collectionsWindow", kWindows);
-    Backdrop(root);
+    Node& root = Modal("collectionsWindow", kWindows);
     Collections& window = root.Add<Collections>();
     Node& panel = Panel(root, {0, -24, 1340, 930}, "collections");
     window.close = CloseButton(panel);

@@ -15,7 +15,8 @@ Node& Chest(Node& panel, int id) {
     const bool last = id == DailyBonus::kDays - 1;
     const int row = id / kColumns;
     const float column = float(id % kColumns - 3) + (last ? 0.5F : 0);
-    const Place place{column * kPitch.x, 186 - float(row) * kPitch.y, kPitch.x * (last ? 2 : 1) - 12, kPitch.y - 12};
+    const Place place{column * kPitch.x, 186 - float(row) * kPitch.y, kPitch.x * (last ? 2.F : 1.F) - 12,
+                      kPitch.y - 12};
     const std::string coins = std::to_string(kCoins[size_t(id)]);
     Node& card = ArtButton(panel, coins, "card", place).GetNode();
     if (last) card.Get<Image>().color = kGold;
@@ -37,8 +38,7 @@ Node& Chest(Node& panel, int id) {
 }  // namespace
 
 DailyBonus& DailyBonus::Build() {
-    Node& root = Canvas("dailyBonus", kWindows);
-    Backdrop(root);
+    Node& root = Modal("dailyBonus", kWindows);
     DailyBonus& window = root.Add<DailyBonus>();
     Node& panel = Panel(root, {0, -26, 1560, 940}, "dailybonus");
     window.close = CloseButton(panel);

@@ -42,8 +42,7 @@ BankSlot& BankSlot::Build(Node& parent, const std::string& productId, const std:
 }
 
 void Bank::Build() {
-    Node& root = Canvas("bank", kBank);
-    Backdrop(root);
+    Node& root = Modal("bank", kBank);
     Bank& bank = root.Add<Bank>();
     Node& panel = Panel(root, {0, -10, 1540, 800}, "coins");
     bank.close = CloseButton(panel);

@@ -26,8 +26,7 @@ void Heading(Node& extra, const std::string& key) {
 }  // namespace
 
 void MessageBox::Build() {
-    Node& root = Canvas("messageBox", kMessage);
-    Backdrop(root);
+    Node& root = Modal("messageBox", kMessage);
     MessageBox& box = root.Add<MessageBox>();
     Node& panel = Panel(root, {0, 0, 1040, kPlainHeight});
     box.panel = panel;

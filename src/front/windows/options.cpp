@@ -63,7 +63,7 @@ void Options::ChangeSetting(Button& button, Action change, bool requestSave) {
     });
 }
 
-void Options::Show(Action action, Tab tab) {
+void Options::Show(const Action& action, Tab tab) {
     const bool firstRun = CloudVariables::Name.Get().empty();
     close->SetShown(!firstRun);
     white->SetOpacity(1);

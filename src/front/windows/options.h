@@ -20,7 +20,7 @@ public:
     static std::string IDToLang(int id);
 
     // `action` runs after OK. On a first run, with no name yet, it picks an avatar and a name and has no close button.
-    void Show(Action action, Tab tab);
+    void Show(const Action& action, Tab tab);
     void SelectAvatar(int id);
     void OK();
     void Cancel();

@@ -10,8 +10,7 @@ constexpr Place kAcceptPlace{0, -285, 420, 120};
 }  // namespace
 
 void Options::Build() {
-    Node& root = Canvas("options", kProfile);
-    Backdrop(root);
+    Node& root = Modal("options", kProfile);
     Options& window = root.Add<Options>();
     Node& panel = Panel(root, {0, -30, 1300, 800});
     window.close = CloseButton(panel);

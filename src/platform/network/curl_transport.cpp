@@ -1,6 +1,7 @@
 #include "platform/network/curl_transport.h"
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 
@@ -58,7 +59,8 @@ void CurlTransport::Send(const HttpRequest& request, Completion<HttpResponse> do
     auto transfer = std::make_unique<Transfer>();
     transfer->done = std::move(done);
     for (const auto& [name, value] : request.headers) {
-        transfer->headers.reset(curl_slist_append(transfer->headers.release(), (name + ": " + value).c_str()));
+        transfer->headers.reset(
+            curl_slist_append(transfer->headers.release(), fmt::format("{}: {}", name, value).c_str()));
     }
     // curl verifies the certificate and the host name, and follows no redirect, unless it is told otherwise.
     CURL* easy = transfer->easy.get();

@@ -19,7 +19,10 @@ int Width(TTF_Font* font, const std::string& text) {
 }
 
 // Lays the alpha of one rendering over the target's, with its baseline at `baseline`.
-void Stamp(TTF_Font* font, const std::string& text, int outline, const SDL_Surface& target, int left, int baseline) {
+void Stamp(TTF_Font* font, const std::string& text, float width, const SDL_Surface& target, int left, int baseline) {
+    // The library outlines in whole pixels; a finer outline is a fainter one.
+    const int outline = width > 0 ? std::max(1, int(std::lround(width))) : 0;
+    const float strength = width > 0 ? std::min(width, 1.F) : 1;
     TTF_SetFontOutline(font, 0);
     // A letter that rises above the font's ascent pushes the whole rendering down.
     int ascent = TTF_FontAscent(font);
@@ -35,7 +38,7 @@ void Stamp(TTF_Font* font, const std::string& text, int outline, const SDL_Surfa
     for (int y = std::max(0, -y0); y < std::min(letters->h, target.h - y0); ++y) {
         for (int x = std::max(0, -x0); x < std::min(letters->w, target.w - x0); ++x) {
             Uint8& alpha = RowOf(target, y0 + y)[(x0 + x) * 4 + 3];
-            alpha = Uint8(std::min(255, alpha + RowOf(*letters, y)[x]));
+            alpha = Uint8(std::min(255, alpha + int(strength * float(RowOf(*letters, y)[x]))));
         }
     }
 }
@@ -89,21 +92,21 @@ float FontSet::Measure(std::string_view line) {
     return entry->second;
 }
 
-SDL_Surface* FontSet::Render(std::string_view line, int size, int outline) {
+SDL_Surface* FontSet::Render(std::string_view line, int size, float outline) {
     const std::vector<Run> runs = SplitByFace(line);
-    std::vector<int> lefts = {outline + 1};
+    std::vector<int> lefts = {int(outline) + 2};
     for (const Run& run : runs) {
         TTF_SetFontSize(run.face->drawing, size);
         TTF_SetFontOutline(run.face->drawing, 0);
         lefts.push_back(lefts.back() + Width(run.face->drawing, run.text));
     }
-    Sdl<SDL_Surface> surface = NewSurface(lefts.back() + lefts.front(), size * 3 / 2 + 2 * outline);
+    Sdl<SDL_Surface> surface = NewSurface(lefts.back() + lefts.front(), size * 3 / 2 + 2 * lefts.front());
     SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
     const int baseline = surface->h / 2 + int(std::lround(kHalfCapital * float(size)));
     for (size_t i = 0; i < runs.size(); ++i) {
         // The font library's outline is hollow, so the letters go in as well.
         Stamp(runs[i].face->drawing, runs[i].text, 0, *surface, lefts[i], baseline);
-        if (outline > 0) Stamp(runs[i].face->drawing, runs[i].text, outline, *surface, lefts[i], baseline);
+        Stamp(runs[i].face->drawing, runs[i].text, outline, *surface, lefts[i], baseline);
     }
     return surface.release();
 }

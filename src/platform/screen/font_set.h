@@ -8,7 +8,7 @@
 #include "platform/storage/file_io.h"
 
 struct SDL_Surface;
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): the font library's own name
 
 namespace platform {
 
@@ -22,7 +22,7 @@ public:
     float Measure(std::string_view line) override;
 
     // A new surface with the line in white, centred on its letters' middle height, fattened by `outline` pixels.
-    SDL_Surface* Render(std::string_view line, int size, int outline);
+    SDL_Surface* Render(std::string_view line, int size, float outline);
 
 private:
     // Changing a font's size empties its caches, so measuring has a copy of its own.

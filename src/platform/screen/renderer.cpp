@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include "platform/screen/jpeg_reader.h"
+
 namespace platform {
 namespace {
 
@@ -10,7 +12,7 @@ using engine::Quad;
 using engine::Rect;
 
 // The font is a little light for a game, so every letter is fattened by this share of its size.
-constexpr float kWeight = 0.022F;
+constexpr float kWeight = 0.02F;
 
 // Bilinear sampling sparkles beyond about two texels a pixel.
 constexpr float kMostTexelsAPixel = 2.2F;
@@ -19,8 +21,8 @@ int FontPixels(const Quad& quad) {
     return std::clamp(int(std::lround(quad.fontSize)), 1, 600);
 }
 
-int OutlinePixels(const Quad& quad) {
-    return int(std::lround((kWeight + quad.outline) * float(FontPixels(quad))));
+float OutlinePixels(const Quad& quad) {
+    return (kWeight + quad.outline) * float(FontPixels(quad));
 }
 
 SDL_Rect Rounded(float left, float top, float right, float bottom) {
@@ -66,10 +68,19 @@ Renderer::Texture& Renderer::Load(const Quad& quad) {
 
     cache_.DropUnusedLarge();
     const fs::path file = assets_ / quad.texture;
+    const auto halvingsAt = [&](int width) {
+        fileWidths_[std::string(quad.texture)] = width;
+        Cached(quad);  // its key depends on the width
+        return Halvings(quad);
+    };
+    if (file.extension() == ".jpg") {
+        JpegReader reader(file);
+        reader.Begin(halvingsAt(reader.FullWidth()));
+        return cache_.Add(key_, reader.Width(), reader.Height(), [&](Uint8* row) { reader.ReadRow(row); });
+    }
     Sdl<SDL_Surface> surface = Own(IMG_Load(file.c_str()), "the asset " + file.string() + " is missing or damaged");
-    fileWidths_[std::string(quad.texture)] = surface->w;
-    Cached(quad);  // its key depends on the width
-    return cache_.Add(key_, std::move(surface), Halvings(quad));
+    const int halvings = halvingsAt(surface->w);
+    return cache_.Add(key_, std::move(surface), halvings);
 }
 
 void Renderer::Paint(const engine::DrawList& list) {
@@ -106,16 +117,19 @@ SDL_Texture* Renderer::VideoTexture(const engine::VideoFrame& frame) {
 }
 
 void Renderer::PaintQuad(const Quad& quad, const Texture* texture, float screenHeight) {
-    const SDL_Rect clip = OnScreen(quad.clip, screenHeight);
-    SDL_RenderSetClipRect(renderer_, &clip);
-    const SDL_Rect whole = OnScreen(quad.box, screenHeight);
-    const engine::Color color = quad.color;
+    const bool clipped = quad.degrees != 0 || quad.box.Intersect(quad.clip) != quad.box;
+    const SDL_Rect clip = OnScreen(quad.clip, screenHeight), whole = OnScreen(quad.box, screenHeight);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    // Without blending, a renderer that works in tiles can skip all that lies beneath.
+    const SDL_BlendMode blend = quad.opaque ? SDL_BLENDMODE_NONE : cache_.Blend();
+    const float fade = cache_.IsPremultiplied() ? quad.color.a : 1;
+    const engine::Color color = quad.color * engine::Color{fade, fade, fade};
     if (quad.video) {
         SDL_RenderCopy(renderer_, VideoTexture(*quad.video), nullptr, &whole);
         return;
     }
     if (!texture) {
-        SDL_SetRenderDrawBlendMode(renderer_, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
         SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
         SDL_RenderFillRect(renderer_, &whole);
         return;
@@ -131,8 +145,8 @@ void Renderer::PaintQuad(const Quad& quad, const Texture* texture, float screenH
     const SDL_FRect target = !quad.text.empty() || !cache_.IsPremultiplied()
                                  ? SDL_FRect{float(snapped.x), float(snapped.y), float(snapped.w), float(snapped.h)}
                                  : SDL_FRect{box.min.x, screenHeight - box.max.y, box.Size().x, box.Size().y};
-    const float fade = cache_.IsPremultiplied() ? color.a : 1;
-    SDL_SetTextureColorMod(texture->sdl.get(), Byte(color.r * fade), Byte(color.g * fade), Byte(color.b * fade));
+    SDL_SetTextureBlendMode(texture->sdl.get(), blend);
+    SDL_SetTextureColorMod(texture->sdl.get(), Byte(color.r), Byte(color.g), Byte(color.b));
     SDL_SetTextureAlphaMod(texture->sdl.get(), Byte(color.a));
     SDL_RenderCopyExF(renderer_, texture->sdl.get(), &source, &target, -quad.degrees, nullptr, SDL_FLIP_NONE);
 }

@@ -5,9 +5,10 @@
 namespace platform {
 namespace {
 
-constexpr int kLargeTexture = 1 << 20;  // pixels
+constexpr int kLargeTexture = 1 << 19;  // pixels
 constexpr uint64_t kFramesKept = 120;
 constexpr int kStripRows = 64;
+constexpr ptrdiff_t kDepth = 4;  // bytes a pixel
 
 void Premultiply(const SDL_Surface& surface) {
     for (int y = 0; y < surface.h; ++y) {
@@ -19,16 +20,13 @@ void Premultiply(const SDL_Surface& surface) {
 }
 
 Sdl<SDL_Surface> Halve(const SDL_Surface& source) {
-    const int depth = source.format->BytesPerPixel;
-    Sdl<SDL_Surface> half =
-        Own(SDL_CreateRGBSurfaceWithFormat(0, source.w / 2, source.h / 2, depth * 8, source.format->format),
-            "cannot make a surface");
+    Sdl<SDL_Surface> half = NewSurface(source.w / 2, source.h / 2);
     for (int y = 0; y < half->h; ++y) {
         const Uint8 *upper = RowOf(source, 2 * y), *lower = RowOf(source, 2 * y + 1);
         Uint8* out = RowOf(*half, y);
-        for (int x = 0; x < half->w; ++x, upper += depth, lower += depth) {
-            for (int i = 0; i < depth; ++i, ++upper, ++lower)
-                *out++ = Uint8((upper[0] + upper[depth] + lower[0] + lower[depth] + 2) / 4);
+        for (int x = 0; x < half->w; ++x, upper += kDepth, lower += kDepth) {
+            for (int i = 0; i < kDepth; ++i, ++upper, ++lower)
+                *out++ = Uint8((upper[0] + upper[kDepth] + lower[0] + lower[kDepth] + 2) / 4);
         }
     }
     return half;
@@ -53,24 +51,25 @@ TextureCache::Texture* TextureCache::Find(const std::string& key) {
 }
 
 TextureCache::Texture& TextureCache::Add(const std::string& key, Sdl<SDL_Surface> surface, int halvings) {
-    if (surface->format->BytesPerPixel < 3) {
+    if (surface->format->format != kPixelFormat) {
         surface = Own(SDL_ConvertSurfaceFormat(surface.get(), kPixelFormat, 0), "cannot convert " + key);
     }
-    const bool opaque = surface->format->Amask == 0;
-    if (!opaque && IsPremultiplied()) Premultiply(*surface);
+    if (IsPremultiplied()) Premultiply(*surface);
     for (; halvings > 0 && std::min(surface->w, surface->h) >= 2; --halvings) surface = Halve(*surface);
+    int y = 0;
+    return Add(key, surface->w, surface->h,
+               [&](Uint8* row) { std::copy_n(RowOf(*surface, y++), surface->w * kDepth, row); });
+}
 
-    const int width = surface->w, height = surface->h;
+TextureCache::Texture& TextureCache::Add(const std::string& key, int width, int height,
+                                         const std::function<void(Uint8*)>& readRow) {
     Sdl<SDL_Texture> texture = Own(SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height),
                                    "cannot make a texture for " + key);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(texture.get(), opaque ? SDL_BLENDMODE_NONE : blend_);
-    // In strips, so that a backdrop is never in memory three times over.
     const Sdl<SDL_Surface> strip = NewSurface(width, std::min(height, kStripRows));
-    for (int y = 0; y < height; y += kStripRows) {
-        const SDL_Rect rows{0, y, width, std::min(kStripRows, height - y)};
-        SDL_ConvertPixels(width, rows.h, surface->format->format, RowOf(*surface, y), surface->pitch, kPixelFormat,
-                          strip->pixels, strip->pitch);
+    for (int top = 0; top < height; top += kStripRows) {
+        const SDL_Rect rows{0, top, width, std::min(kStripRows, height - top)};
+        for (int y = 0; y < rows.h; ++y) readRow(RowOf(*strip, y));
         SDL_UpdateTexture(texture.get(), &rows, strip->pixels, strip->pitch);
     }
     return textures_[key] = {std::move(texture), width, height, frame_};

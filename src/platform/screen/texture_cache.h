@@ -19,7 +19,8 @@ public:
 
     explicit TextureCache(SDL_Renderer* renderer);
 
-    // Whether colours are stored multiplied by their alpha, which keeps the edges of scaled sprites clean.
+    // Where the renderer can, colours are multiplied by their alpha, which keeps the edges of scaled sprites clean.
+    SDL_BlendMode Blend() const { return blend_; }
     bool IsPremultiplied() const { return blend_ != SDL_BLENDMODE_BLEND; }
 
     // Null when it is not loaded. It counts as a use.
@@ -27,6 +28,9 @@ public:
 
     // Takes the surface, after halving its size that many times.
     Texture& Add(const std::string& key, Sdl<SDL_Surface> surface, int halvings = 0);
+
+    // `readRow` fills in one row after the other.
+    Texture& Add(const std::string& key, int width, int height, const std::function<void(Uint8*)>& readRow);
 
     // Call it before loading a large texture, once this frame's others have been looked up.
     void DropUnusedLarge();

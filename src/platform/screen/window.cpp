@@ -1,6 +1,7 @@
 #include "platform/screen/window.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "platform/screen/renderer.h"
@@ -83,6 +84,8 @@ Vec2 DefaultSize() {
 }  // namespace
 
 Window::Window(const Options& options, const fs::path& assets) : state_(std::make_unique<State>()) {
+    // Left to adapt, the allocator keeps freed pictures in its heap, and the game grows with every level.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
     StartVideo();
     state_->assets = assets;
     state_->passesLetters = options.passesLetters;

@@ -51,7 +51,10 @@ void Journal::Request(Answer answer) {
 }
 
 void Journal::RequestToken(Larkspan::Completion<std::string> done) {
-    World::Current().Post([this, done = std::move(done)] { done(save_.Id("push")); });
+    World::Current().Post([this, done = std::move(done)] {
+        tokenReceived();
+        done(save_.Id("push"));
+    });
 }
 
 }  // namespace platform

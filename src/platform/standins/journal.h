@@ -32,6 +32,7 @@ public:
     std::optional<std::string> DeviceId() const override { return save_.Id("attribution"); }
 
     void Request(Answer answer) override;
+    bool IsAvailable() const override { return true; }
     void RequestToken(Larkspan::Completion<std::string> done) override;
 
 private:

@@ -1,6 +1,8 @@
 #include "platform/storage/save_file.h"
 
+#include <algorithm>
 #include <random>
+#include <utility>
 
 #include "engine/log.h"
 

@@ -30,8 +30,7 @@ void Difficulty::Update() {
 
 void Difficulty::Build() {
     using namespace ui;
-    Node& root = Canvas("difficulty", kWindows);
-    Backdrop(root);
+    Node& root = Modal("difficulty", kWindows);
     Difficulty& window = root.Add<Difficulty>();
     Node& panel = Panel(root, {0, -20, 1060, 580}, "difficulty");
     window.relaxed = TickRow(panel, "relaxed", "easydesc", {0, 110, 860, 88}).Add<Toggle>();

@@ -20,6 +20,11 @@ public:
     int Snap(const Node& panel, float dy, bool horizontal, bool disableScale) const;
 };
 
+struct UIWindow {
+    std::string name;
+    Handle<Node> window;
+};
+
 // A pause window that was never given a face.
 class Pause : public UIElement {
 public:

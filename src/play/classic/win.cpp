@@ -98,8 +98,7 @@ void Win::GoOn() {
 
 void Win::Build() {
     using namespace ui;
-    Node& root = Canvas("win", kWindows);
-    Backdrop(root);
+    Node& root = Modal("win", kWindows);
     Win& window = root.Add<Win>();
     Node& panel = Panel(root, {0, -20, 1000, 660}, "victory");
     window.starsContainer = Group(panel, "starsContainer", {0, 110});

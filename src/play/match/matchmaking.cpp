@@ -48,7 +48,7 @@ void Matchmaking::Matchmake(int id) {
     }
     MusicManager::Play("game");
     MatchmakeLevel = index;
-    playerIsLoose = continuePlay = playerIsWinner = false;
+    playerIsLoose = continuePlay = playerIsWinner = abandoned_ = false;
     roundStartTime = kIntroLength;
     modeDescDelay = 0;
     SendLevelEvent("level_start", index);
@@ -103,6 +103,7 @@ void Matchmaking::ReturnToMap() {
 }
 
 void Matchmaking::FailSilent(bool fail) {
+    if (std::exchange(abandoned_, true)) return;
     SendLevelEvent("level_quit", MatchmakeLevel);
     if (fail) LockOut::StartNow();
     Halt();
@@ -125,9 +126,7 @@ void Matchmaking::PlayerMove(int score) {
     player.score += score;
     CloudVariables::Exp.Add(score);
     CloudVariables::Save();
-    // The map pays these. Matches can follow each other without it, so there may be several.
-    const int unpaid = UncountedLevels(CloudVariables::Exp.Get(), CloudVariables::Lvl.Get());
-    if (unpaid > Prefs().GetInt("NewLvl")) Prefs().Set("NewLvl", unpaid);
+    NoteEarnedLevels();
     CountFind(player);
 }
 
@@ -199,6 +198,11 @@ void Matchmaking::EndInVictory() {
 void Matchmaking::SortPlayers() {
     // Most finds first, and the player ahead of opponents with as many.
     auto sorted = gamePlayers;
-    std::ranges::stable_sort(sorted, std::greater(), [](const auto& bot) { return bot->ObjectsFound(); });
+    for (auto& a : sorted) {
+        for (auto& b : sorted) {
+            const int lead = a->ObjectsFound() - b->ObjectsFound();
+            if (lead > 0 || (lead == 0 && a->info.player)) std::swap(a, b);
+        }
+    }
     for (int place = 0; const auto& bot : sorted) bot->place = place++;
 }

@@ -92,6 +92,7 @@ private:
     float roundStartTime = kTimelineEnd;  // the timeline
     float modeDescDelay = 0;
     bool roundOpen_ = false;
+    bool abandoned_ = false;
     bool continuePlay = false;  // the next match follows the result, without the map
     bool playerIsWinner = false;
     bool playerIsLoose = false;

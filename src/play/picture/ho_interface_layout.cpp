@@ -18,6 +18,10 @@ constexpr float kPanelShift = 118;     // to the right of the screen's middle, t
 constexpr float kColumnX = -834;       // from the screen's middle
 constexpr float kColumnScale = 0.78F;  // of the participants' frames
 
+bool HasNotch() {
+    return Use<Application>().DeviceModel().find("iPhone") != std::string::npos;
+}
+
 void PriceTag(Node& button, int coins) {
     Counter(button, "pricetag", "coin", {6, 20, 116, 44, kBottom}).SetNumber(coins);
 }
@@ -28,6 +32,7 @@ void BuildList(Node& panel) {
     for (size_t i = 0; i < kListLength; ++i) {
         Node& name =
             Group(panel, fmt::format("item{}", i + 1), {(float(i % 3) - 1) * 348, kRowY + (i < 3 ? 28.F : -26.F)});
+        if (HasNotch()) name.position.y += 20;  // clear of the home bar
         Label(name, "text", {0, 0, 332 * unit, 46 * unit}, {34 * unit});
 
         Node& silhouette = Group(panel, fmt::format("sil{}", i + 1), {(float(i) - 2.5F) * 170, kRowY + 1});
@@ -79,9 +84,9 @@ void BuildMenu(Node& overlay) {
 
 void HOInterface::Build() {
     Node& overlay = Canvas("overlay", kOverlay);
-    HOInterface& gui = overlay.Add<HOInterface>();
-    // Only screens wider or taller than 16:9 show these.
-    for (const Place& at : {Place{-1170, 330}, Place{-1130, -260}, Place{1180, 120}, Place{1210, -400}}) {
+    HOInterface& built = overlay.Add<HOInterface>();
+    // Only screens wider than 16:9 show these.
+    for (const Place& at : {Place{-1170, 330}, Place{-1200, -260}, Place{1180, 120}, Place{1210, -400}}) {
         Art(overlay, "cloud", "clouds/2", at);
     }
 
@@ -95,8 +100,8 @@ void HOInterface::Build() {
     PriceTag(IconButton(panel, "notimer", "zoom", {-628, kRowY + 6, 146, 146}).GetNode(), kZoomPrice);
     BuildLock(panel);
 
-    gui.gameBotContent = overlay.AddChild("column").AddChild("gameBotContent");
-    gui.gameBotFrame = BuildParticipantFrame(overlay);
+    built.gameBotContent = overlay.AddChild("column").AddChild("gameBotContent");
+    built.gameBotFrame = BuildParticipantFrame(overlay);
     BuildMenu(overlay);
 
     Image& ring = Art(overlay, "hint", "hint-ring");
@@ -111,7 +116,7 @@ void HOInterface::Build() {
 
 void HOInterface::FitToScreen() const {
     const bool phone = IsPhone();
-    const float notch = phone && Use<Application>().DeviceModel().find("iPhone") != std::string::npos ? 100 : 0;
+    const float notch = phone && HasNotch() ? 100 : 0;
     Node& panel = *frame->Parent();
     const Vec2 view = phone ? kPhoneView : kTabletView;
     for (Node* node : {frame.Get(), &panel.Child("wrong")}) {
@@ -120,7 +125,7 @@ void HOInterface::FitToScreen() const {
     const Vec2 outer = view * frame->scale + Vec2{20, 20};
     panel.Child("border").At(frame->position.x, frame->position.y).Sized(outer.x, outer.y);
     // On a tablet the whole panel grows, so that the picture is about as wide as on a phone.
-    panel.Scaled(phone ? 1 : 1.18F).At(kPanelShift - notch, phone ? -417 : -555);
+    panel.Scaled(phone ? 1 : 1.18F).At(kPanelShift + (HasNotch() ? 90.F : 0.F), phone ? -417 : -555);
 
     gameBotContent->Scaled(phone ? 1 : 0.6F).At(phone ? notch + 50 : 0, 0);
     Node& column = gameBotContent->Parent()->Scaled(kColumnScale / gameBotContent->scale.x);

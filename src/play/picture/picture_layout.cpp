@@ -60,6 +60,7 @@ void BuildPicture(const std::string& scene, int number) {
     picture.size = kBackdropSize;
     Image& backdrop = picture.Add<Image>();
     backdrop.sprite.texture = stem + ".jpg";
+    backdrop.sprite.solid = true;
     backdrop.catchesTaps = true;
     picture.Add<HiddenObjectScene>();
     try {

@@ -5,8 +5,7 @@
 using namespace ui;
 
 LostWindow& LostWindow::Build() {
-    Node& root = Canvas("lostWindow", kWindows);
-    Backdrop(root);
+    Node& root = Modal("lostWindow", kWindows);
     LostWindow& window = root.Add<LostWindow>();
     Node& panel = Panel(root, {0, -20, 940, 740}, "youlostround");
     window.closeButton = CloseButton(panel, "closeButton");

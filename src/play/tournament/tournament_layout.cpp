@@ -30,8 +30,9 @@ Node& TournamentFrame::BuildTemplate(Node& parent) {
     row.Hide();
     row.Add<TournamentFrame>();
     Node& body = Art(row, "frame", "card", {0, 0, 548, 59}).GetNode();
+    body.clipsChildren = true;  // so that the rows out of view cost nothing to draw
     for (int i = 1; i <= 3; ++i)
-        Art(body, fmt::format("ribbon{}", i), fmt::format("icons/medal-{}", i), {-236, -3, 56, 56});
+        Art(body, fmt::format("ribbon{}", i), fmt::format("icons/medal-{}", i), {-236, -1, 56, 56});
     Label(body, "place", {-236, 2, 52, 40}, {22});
     Portrait(body, "avatar", {-180, 2, 44, 44});
     Label(body, "player", {-52, 2, 190, 34}, {23, kInk, kClear, Text::Align::kStart});

@@ -14,6 +14,7 @@ public:
     bool IsAvailable() const;
     void Init();
     void Load() const;
+    void Close() const {}  // only the player closes an ad
 
 protected:
     AdUnit(AdType type, std::string unitId) : type_(type), unitId_(std::move(unitId)) {}

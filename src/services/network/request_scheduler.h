@@ -51,8 +51,8 @@ class RequestScheduler {
 public:
     RequestScheduler(std::string saveFileName, std::function<void(const T&, Completion<bool>)> requestFunc)
         : queue_(std::move(saveFileName),
-                 [requestFunc = std::move(requestFunc)](const std::string& text, Completion<bool> done) {
-                     requestFunc(T::FromJsonText(text), std::move(done));
+                 [requestFunc = std::move(requestFunc)](const std::string& text, const Completion<bool>& done) {
+                     requestFunc(T::FromJsonText(text), done);
                  }) {}
 
     void Schedule(const T& data) { queue_.Schedule(data.ToJsonText()); }

@@ -36,7 +36,10 @@ public:
 class PushMessaging {
 public:
     virtual ~PushMessaging() = default;
+    virtual bool IsAvailable() const = 0;
     virtual void RequestToken(Completion<std::string> done) = 0;
+
+    Event<> tokenReceived, messageReceived;
 };
 
 }  // namespace Larkspan

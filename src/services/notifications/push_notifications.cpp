@@ -41,6 +41,16 @@ void AndroidPushNotificationsImpl::Clear() {
     Use<NotificationCenter>().CancelAll();
 }
 
+void CloudMessaging::Init() {
+    auto& messaging = Use<PushMessaging>();
+    if (!messaging.IsAvailable()) {
+        LogError("Push messaging is not available on this device");
+        return;
+    }
+    messaging.tokenReceived.Add([] { PushNotifications::Log("A push token was received"); });
+    messaging.messageReceived.Add([] { PushNotifications::Log("A push message was received"); });
+}
+
 void CloudMessaging::GetDeviceTokenAsync(Completion<std::string> done) {
     Use<PushMessaging>().RequestToken([done = std::move(done)](const Outcome<std::string>& outcome) {
         done(Attempt([&] {
@@ -82,6 +92,10 @@ IPushNotificationsImpl* PushNotifications::Impl() {
 
 void PushNotifications::Create(const std::string& title, const std::string& body, int time) {
     if (IPushNotificationsImpl* backEnd = Impl()) backEnd->Create(title, body, time);
+}
+
+void PushNotifications::RunRoutine(Routine routine) {
+    if (PushNotifications* instance = Instance()) instance->StartRoutine(std::move(routine));
 }
 
 void PushNotifications::Log(const std::string& message) {

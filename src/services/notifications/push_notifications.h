@@ -41,6 +41,8 @@ private:
 };
 
 struct CloudMessaging {
+    // Logs the tokens and messages that arrive from then on. Asking for the token works without it.
+    static void Init();
     static void GetDeviceTokenAsync(Completion<std::string> done);
 };
 
@@ -66,6 +68,7 @@ public:
     // Fires `time` seconds from now. Its title is always the game's.
     static void Create(const std::string& title, const std::string& body, int time);
     static IPushNotificationsImpl* Impl();
+    static void RunRoutine(Routine routine);
     static void Log(const std::string& message);
 
     void OnBackground(bool away) override;

@@ -55,8 +55,7 @@ void OtherGame::OpenGame(int gameID) {
 
 void OtherGame::Build() {
     using namespace ui;
-    Node& root = Canvas("otherGame", kProfile);
-    Backdrop(root);
+    Node& root = Modal("otherGame", kProfile);
     OtherGame& window = root.Add<OtherGame>();
     Node& panel = Panel(root, {0, -24, 1120, 860}, "othergame");
     window.close = CloseButton(panel);
