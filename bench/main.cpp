@@ -68,18 +68,25 @@ void MeasureProgram(const Baseline& bare) {
     Report(fmt::format("minimised for 5 s: {} frames; processor time", run.CountFrames()), used, "ms", 5000, 0.01);
 }
 
-void MeasureScreens(const Baseline& bare) {
-    // At the end of a country the fog of the next is in view, which makes the map its dearest.
-    DrivenGame game(13);
-    const auto report = [&](const std::string& screen) {
-        const auto times = game.MeasureFrames();
-        Report("a frame of " + screen, times.whole, "ms", bare.frame, 3);
-        Report("    the game's own work, 99th percentile", times.ownWork, "ms", bare.frame, 0.25);
-    };
-    report("the map");
-    game.Driver().Tap("leaderboard");
-    report("the leaderboard");
+void ReportFrames(DrivenGame& game, const std::string& screen, const Baseline& bare) {
+    const auto times = game.MeasureFrames();
+    Report("a frame of " + screen, times.whole, "ms", bare.frame, 3);
+    Report("    the game's own work, 99th percentile", times.ownWork, "ms", bare.frame, 0.25);
+}
 
+void MeasureMap(int levelsWon, const std::string& where, const Baseline& bare) {
+    DrivenGame game(levelsWon);
+    ReportFrames(game, "the map" + where, bare);
+    game.Driver().Tap("leaderboard");
+    ReportFrames(game, "the leaderboard" + where, bare);
+}
+
+void MeasureScreens(const Baseline& bare) {
+    MeasureMap(5, "", bare);
+    // At the end of a country the fog of the next is in view, which makes the map its dearest.
+    MeasureMap(13, ", beside the fog", bare);
+
+    DrivenGame game(0);
     std::vector<double> loads;
     for (int i = 0; i < kLaunches; ++i) {
         game.Driver().Load("usa2");
@@ -89,7 +96,7 @@ void MeasureScreens(const Baseline& bare) {
         game.Present();
         loads.push_back(Milliseconds(Time::now() - start));
     }
-    report("the fullest picture");
+    ReportFrames(game, "the fullest picture", bare);
     Report("loading the fullest picture", Percentile(loads, 0.5), "ms", bare.launch, 0.5);
 }
 

@@ -1,11 +1,32 @@
 #include "engine/image.h"
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 
 #include "engine/world.h"
 
 namespace engine {
+namespace {
+
+// When the quad just added fills the screen, no pixel needs to be drawn both beneath it and by it.
+void SpareOverdraw(DrawList& list) {
+    const Quad& top = list.quads.back();
+    const Vec2 covered = top.box.Intersect(top.clip).Size();
+    if (top.degrees != 0 || covered.x <= list.screen.x - 0.5F || covered.y <= list.screen.y - 0.5F) return;
+    if (top.opaque) {
+        list.firstVisible = list.quads.size() - 1;
+    } else if (top.texture.empty() && std::max({top.color.r, top.color.g, top.color.b}) <= 0) {
+        // A black veil looks the same as everything beneath it drawn darker.
+        const float light = 1 - top.color.a;
+        const Color shade{light, light, light};
+        list.quads.pop_back();
+        list.background = list.background * shade;
+        for (Quad& quad : list.quads) quad.color = quad.color * shade;
+    }
+}
+
+}  // namespace
 
 SpriteLibrary::SpriteLibrary() {
     const std::string file = "ui/index.json";
@@ -58,10 +79,7 @@ void Image::DrawPiece(const DrawContext& context, const Rect& piece, const Rect&
 
     const bool middle = sprite.slice <= 0 || (share.min.x > 0 && share.min.y > 0 && share.max.x < 1 && share.max.y < 1);
     quad->opaque = quad->color.a >= 1 && quad->degrees == 0 && (sprite.texture.empty() || (sprite.solid && middle));
-    const Vec2 covered = quad->box.Intersect(quad->clip).Size(), screen = context.list.screen;
-    if (quad->opaque && covered.x > screen.x - 0.5F && covered.y > screen.y - 0.5F) {
-        context.list.firstVisible = context.list.quads.size() - 1;
-    }
+    SpareOverdraw(context.list);
 }
 
 void Image::Draw(const DrawContext& context) {

@@ -14,8 +14,11 @@ using engine::Rect;
 // The font is a little light for a game, so every letter is fattened by this share of its size.
 constexpr float kWeight = 0.02F;
 
-// Bilinear sampling sparkles beyond about two texels a pixel.
-constexpr float kMostTexelsAPixel = 2.2F;
+// Bilinear sampling sparkles beyond two texels a pixel. A shade less, so that art of twice the size is halved.
+constexpr float kMostTexelsAPixel = 1.99F;
+
+constexpr int kLargeTexture = 1 << 19;  // pixels
+constexpr int kSlack = 2;               // pixels of stretch that nobody sees
 
 int FontPixels(const Quad& quad) {
     return std::clamp(int(std::lround(quad.fontSize)), 1, 600);
@@ -66,14 +69,16 @@ Renderer::Texture& Renderer::Load(const Quad& quad) {
     if (!quad.text.empty())
         return cache_.Add(key_, Sdl<SDL_Surface>(fonts_.Render(quad.text, FontPixels(quad), OutlinePixels(quad))));
 
-    cache_.DropUnusedLarge();
     const fs::path file = assets_ / quad.texture;
+    const bool backdrop = file.extension() == ".jpg";
+    // A new backdrop means a new screen, which has no use for the small things of the last one either.
+    cache_.DropUnused(backdrop ? 0 : kLargeTexture);
     const auto halvingsAt = [&](int width) {
         fileWidths_[std::string(quad.texture)] = width;
         Cached(quad);  // its key depends on the width
         return Halvings(quad);
     };
-    if (file.extension() == ".jpg") {
+    if (backdrop) {
         JpegReader reader(file);
         reader.Begin(halvingsAt(reader.FullWidth()));
         return cache_.Add(key_, reader.Width(), reader.Height(), [&](Uint8* row) { reader.ReadRow(row); });
@@ -125,7 +130,9 @@ void Renderer::PaintQuad(const Quad& quad, const Texture* texture, float screenH
     const float fade = cache_.IsPremultiplied() ? quad.color.a : 1;
     const engine::Color color = quad.color * engine::Color{fade, fade, fade};
     if (quad.video) {
-        SDL_RenderCopy(renderer_, VideoTexture(*quad.video), nullptr, &whole);
+        SDL_Texture* video = VideoTexture(*quad.video);
+        SDL_SetTextureColorMod(video, Byte(color.r), Byte(color.g), Byte(color.b));
+        SDL_RenderCopy(renderer_, video, nullptr, &whole);
         return;
     }
     if (!texture) {
@@ -138,11 +145,16 @@ void Renderer::PaintQuad(const Quad& quad, const Texture* texture, float screenH
     const engine::Vec2 texels{float(texture->width), float(texture->height)};
     const engine::Vec2 from = quad.uv.min * texels, to = quad.uv.max * texels;
     const SDL_Rect source = Rounded(from.x, from.y, to.x, to.y);
-    // Text sits on whole pixels at its own size. So does everything in the software renderer, which would otherwise
-    // leave gaps between slices.
     const Rect box = quad.text.empty() ? quad.box : Rect::Around(quad.box.Centre(), texels);
     const SDL_Rect snapped = OnScreen(box, screenHeight);
-    const SDL_FRect target = !quad.text.empty() || !cache_.IsPremultiplied()
+    // Without a graphics card, filtering is half the cost of a pixel. It adds nothing to text, to a backdrop at its own
+    // size or to the flat middle of a panel.
+    const bool unscaled = std::abs(source.w - snapped.w) <= kSlack && std::abs(source.h - snapped.h) <= kSlack;
+    const bool crisp = !quad.text.empty() || (quad.opaque && (unscaled || quad.uv != Quad().uv));
+    SDL_SetTextureScaleMode(texture->sdl.get(),
+                            crisp && quad.degrees == 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    // Those sit on whole pixels. So does everything in the software renderer, which would leave gaps between slices.
+    const SDL_FRect target = crisp || !cache_.IsPremultiplied()
                                  ? SDL_FRect{float(snapped.x), float(snapped.y), float(snapped.w), float(snapped.h)}
                                  : SDL_FRect{box.min.x, screenHeight - box.max.y, box.Size().x, box.Size().y};
     SDL_SetTextureBlendMode(texture->sdl.get(), blend);

@@ -5,7 +5,6 @@
 namespace platform {
 namespace {
 
-constexpr int kLargeTexture = 1 << 19;  // pixels
 constexpr uint64_t kFramesKept = 120;
 constexpr int kStripRows = 64;
 constexpr ptrdiff_t kDepth = 4;  // bytes a pixel
@@ -65,7 +64,6 @@ TextureCache::Texture& TextureCache::Add(const std::string& key, int width, int 
                                          const std::function<void(Uint8*)>& readRow) {
     Sdl<SDL_Texture> texture = Own(SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height),
                                    "cannot make a texture for " + key);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     const Sdl<SDL_Surface> strip = NewSurface(width, std::min(height, kStripRows));
     for (int top = 0; top < height; top += kStripRows) {
         const SDL_Rect rows{0, top, width, std::min(kStripRows, height - top)};
@@ -75,9 +73,9 @@ TextureCache::Texture& TextureCache::Add(const std::string& key, int width, int 
     return textures_[key] = {std::move(texture), width, height, frame_};
 }
 
-void TextureCache::DropUnusedLarge() {
-    std::erase_if(textures_, [this](const auto& entry) {
-        return entry.second.lastUsed != frame_ && entry.second.width * entry.second.height >= kLargeTexture;
+void TextureCache::DropUnused(int leastPixels) {
+    std::erase_if(textures_, [&](const auto& entry) {
+        return entry.second.lastUsed != frame_ && entry.second.width * entry.second.height >= leastPixels;
     });
 }
 

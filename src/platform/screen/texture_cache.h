@@ -32,8 +32,8 @@ public:
     // `readRow` fills in one row after the other.
     Texture& Add(const std::string& key, int width, int height, const std::function<void(Uint8*)>& readRow);
 
-    // Call it before loading a large texture, once this frame's others have been looked up.
-    void DropUnusedLarge();
+    // Makes room before a load. Call it once this frame's other textures have been looked up.
+    void DropUnused(int leastPixels);
     void EndFrame();
 
 private:

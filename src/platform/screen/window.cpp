@@ -86,10 +86,13 @@ Vec2 DefaultSize() {
 Window::Window(const Options& options, const fs::path& assets) : state_(std::make_unique<State>()) {
     // Left to adapt, the allocator keeps freed pictures in its heap, and the game grows with every level.
     mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    // That also fixes when it shrinks the heap, and a software driver's scratch memory would be returned every frame.
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
     StartVideo();
     state_->assets = assets;
     state_->passesLetters = options.passesLetters;
     const Vec2 size = options.size ? *options.size : DefaultSize();
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // nothing here has depth, and the buffer would be 8 MB
     // Asking for OpenGL here spares SDL from making the window a second time for the renderer.
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
