@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "platform/screen/jpeg_reader.h"
 
@@ -79,6 +80,7 @@ Renderer::Texture& Renderer::Load(const Quad& quad) {
         return Halvings(quad);
     };
     if (backdrop) {
+        malloc_trim(0);  // what the last screen freed would otherwise stay beside the new picture
         JpegReader reader(file);
         reader.Begin(halvingsAt(reader.FullWidth()));
         return cache_.Add(key_, reader.Width(), reader.Height(), [&](Uint8* row) { reader.ReadRow(row); });
