@@ -5,8 +5,12 @@ using namespace ui;
 
 namespace {
 
+// The boards are the busiest screens; a backdrop of their own spares drawing the map beneath them.
 Node& Window(Node& root) {
-    return Backdrop(root.AddChild("window").Stretched()).GetNode();
+    Image& backdrop = Backdrop(root.AddChild("window").Stretched());
+    backdrop.sprite = SpriteLibrary::Get("arena");
+    backdrop.color = kWhite;
+    return backdrop.GetNode();
 }
 
 Node& List(Node& panel, float x) {
