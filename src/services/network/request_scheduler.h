@@ -56,8 +56,8 @@ public:
                  }) {}
 
     void Schedule(const T& data) { queue_.Schedule(data.ToJsonText()); }
-    void ScheduleAsync(const T& data, std::function<void(bool)> done) {
-        queue_.Schedule(data.ToJsonText(), std::move(done));
+    void ScheduleAsync(const T& data, const std::function<void(bool)>& done) {
+        queue_.Schedule(data.ToJsonText(), done);
     }
     void Execute() { queue_.Execute(); }
 
