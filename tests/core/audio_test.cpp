@@ -30,17 +30,35 @@ TEST_F(AudioTest, TracksCrossFade) {
 }
 
 TEST_F(AudioTest, ATrackThatWasFadedOutRestartsAtTheFullLevel) {
+    // "menu" is left at volume 0 by its fade-out: switching music on, or coming back to the game, must make it heard.
+    for (const bool comingBack : {false, true}) {
+        OpenMap();
+        MusicManager::Play("game");
+        Wait(1);
+        Player::player->music = false;
+        Wait(0.1);
+        EXPECT_FALSE(Track("game").IsPlaying());
+        MusicManager::Play("menu");
+        if (comingBack) driver->SetInBackground(true);
+        Player::player->music = true;
+        if (comingBack) driver->SetInBackground(false);
+        Wait(0.1);
+        EXPECT_TRUE(Track("menu").IsPlaying()) << comingBack;
+        EXPECT_FLOAT_EQ(Track("menu").Volume(), 0.7F) << comingBack;
+        Quit();
+    }
+}
+
+TEST_F(AudioTest, ATrackLeftHalfwayThroughItsFadeComesBackAtTheFullLevel) {
     OpenMap();
     MusicManager::Play("game");
-    Wait(1);
-    Player::player->music = false;
-    Wait(0.1);
+    Wait(0.2);
+    driver->SetInBackground(true);
     EXPECT_FALSE(Track("game").IsPlaying());
-    MusicManager::Play("menu");
-    Player::player->music = true;
-    Wait(0.1);
-    EXPECT_TRUE(Track("menu").IsPlaying());
-    EXPECT_FLOAT_EQ(Track("menu").Volume(), 0.7F);
+    driver->SetInBackground(false);
+    Wait(1);
+    EXPECT_TRUE(Track("game").IsPlaying());
+    EXPECT_FLOAT_EQ(Track("game").Volume(), 0.7F);
 }
 
 TEST_F(AudioTest, EveryClipIsAudibleAndOnlyMusicLoops) {
