@@ -27,12 +27,14 @@ protected:
 };
 
 TEST_F(ChooserTest, APictureIsPlayedWithoutAMatch) {
+    Me().UnlockLevel("1_6").mode = 4;  // played four times: the next play lists silhouettes
     Tap("content/usa");
     EXPECT_TRUE(Shows("San Francisco"));
     Tap("card2");
     Wait(1.1);
     ASSERT_EQ(Scene(), "usa6");
     EXPECT_EQ(Me().items.size(), 12);
+    EXPECT_EQ(Me().playmode, kSilhouettes);
     driver->SetCloud("Coins", 30);
     for (const char* button : {"notimer", "panel/hint"}) Tap(button);
     EXPECT_EQ(Coins(), 0);
