@@ -150,8 +150,10 @@ TEST_F(ChooserTest, ThePromotionalVideosPlay) {
     OurGames::instance->Show();
     Wait(3);
     EXPECT_GT(OurGames::instance->GetNode().All<VideoImage>().at(0)->source->Frame()->number, 10);
+    EXPECT_TRUE(Shows("Duskmere"));
     Tap("install");
     EXPECT_EQ(Prefs().GetInt("menuinstalls"), 1);
+    EXPECT_THAT(log.text, HasSubstr("apps/duskmere"));
 
     CrossPromo::instance->Show();
     Wait(4.8);
@@ -168,6 +170,20 @@ TEST_F(ChooserTest, ThePromotionalVideosPlay) {
     Wait(1.2);
     Tap("close");
     EXPECT_TRUE(watched);
+}
+
+TEST_F(ChooserTest, TheBannerAlternatesWhenBothGamesArePromoted) {
+    WriteSettings(R"({"remoteSettings": {"TessaraPromo": true}})");
+    Launch();  // no level played yet, so the banner takes the first video
+    WaitForCurtain();
+    Tap("ok");
+    Me().levelsPlayCount = 1;
+    OurGames::instance->Show();
+    Wait(3);
+    EXPECT_GT(OurGames::instance->GetNode().All<VideoImage>().at(0)->source->Frame()->number, 10);
+    EXPECT_TRUE(Shows("Quillmark"));
+    Tap("install");
+    EXPECT_THAT(log.text, HasSubstr("apps/tessara"));
 }
 
 TEST_F(ChooserTest, TheLoosePiecesWork) {
