@@ -3,6 +3,7 @@
 #include "front/chooser/pause.h"
 #include "play/classic/coin.h"
 #include "play/classic/difficulty.h"
+#include "play/classic/free_play.h"
 #include "play/classic/grid_puzzle.h"
 #include "play/classic/win.h"
 #include "services/promo/other_game.h"
@@ -55,6 +56,28 @@ TEST_F(ChooserTest, APictureIsPlayedWithoutAMatch) {
     Tap("nextCity");
     Wait(1.1);
     EXPECT_EQ(Scene(), "usa6");
+}
+
+TEST_F(ChooserTest, ALevelCardGetsItsRecordOnceThePreviousHasThreeStars) {
+    const std::vector<int>& order = FreePlay::FindVolume(1)->order;
+    const auto record = [&](int level) { return FreePlay::RecordId(1, order.at(size_t(level) - 1)); };
+    const auto openUsa = [&] {
+        Tap("content/usa");
+        std::vector<int> recorded;
+        for (int level = 1; level <= 10; ++level) {
+            if (Me().GetLevelStats(record(level))) recorded.push_back(level);
+        }
+        Tap("backButton");
+        return recorded;
+    };
+    EXPECT_THAT(openUsa(), ElementsAre(1));
+    Me().UnlockLevel(record(1)).stars = 3;
+    Me().UnlockLevel(record(2)).stars = 2;
+    EXPECT_THAT(openUsa(), ElementsAre(1, 2));
+    for (int level = 1; level <= 8; ++level) Me().UnlockLevel(record(level)).stars = 3;
+    EXPECT_THAT(openUsa(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
+    Me().UnlockLevel(record(9)).stars = 3;
+    EXPECT_THAT(openUsa(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));  // the last card never gets one here
 }
 
 TEST_F(ChooserTest, EveryTotalIsReachedAndItsStarFills) {
