@@ -166,6 +166,16 @@ TEST_F(ChooserTest, TheOtherGameIsOfferedThreeTimesOrUntilItIsFollowed) {
     EXPECT_TRUE(offered(6, "game1"));
     EXPECT_THAT(log.text, HasSubstr("apps/duskmere"));
     EXPECT_FALSE(offered(9, "close"));
+
+    WriteSettings(R"({"remoteSettings": {"CrossGameID": 1, "ShowCrossToPayingUsers": true}})");
+    Launch();
+    WaitForCurtain();
+    Tap("ok");
+    EXPECT_FALSE(offered(6, "close"));
+    Me().payingUser = true;
+    EXPECT_TRUE(offered(6, "game2"));
+    EXPECT_THAT(log.text, HasSubstr("apps/tessara"));
+    EXPECT_EQ(Prefs().GetInt("CrossGameShown1"), 3);
 }
 
 TEST_F(ChooserTest, ThePromotionalVideosPlay) {
