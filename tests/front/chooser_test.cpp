@@ -3,6 +3,7 @@
 #include "front/chooser/pause.h"
 #include "play/classic/coin.h"
 #include "play/classic/difficulty.h"
+#include "play/classic/free_play.h"
 #include "play/classic/grid_puzzle.h"
 #include "play/classic/win.h"
 #include "services/promo/other_game.h"
@@ -27,12 +28,14 @@ protected:
 };
 
 TEST_F(ChooserTest, APictureIsPlayedWithoutAMatch) {
+    Me().UnlockLevel("1_6").mode = 4;  // played four times: the next play lists silhouettes
     Tap("content/usa");
     EXPECT_TRUE(Shows("San Francisco"));
     Tap("card2");
     Wait(1.1);
     ASSERT_EQ(Scene(), "usa6");
     EXPECT_EQ(Me().items.size(), 12);
+    EXPECT_EQ(Me().playmode, kSilhouettes);
     driver->SetCloud("Coins", 30);
     for (const char* button : {"notimer", "panel/hint"}) Tap(button);
     EXPECT_EQ(Coins(), 0);
@@ -53,6 +56,28 @@ TEST_F(ChooserTest, APictureIsPlayedWithoutAMatch) {
     Tap("nextCity");
     Wait(1.1);
     EXPECT_EQ(Scene(), "usa6");
+}
+
+TEST_F(ChooserTest, ALevelCardGetsItsRecordOnceThePreviousHasThreeStars) {
+    const std::vector<int>& order = FreePlay::FindVolume(1)->order;
+    const auto record = [&](int level) { return FreePlay::RecordId(1, order.at(size_t(level) - 1)); };
+    const auto openUsa = [&] {
+        Tap("content/usa");
+        std::vector<int> recorded;
+        for (int level = 1; level <= 10; ++level) {
+            if (Me().GetLevelStats(record(level))) recorded.push_back(level);
+        }
+        Tap("backButton");
+        return recorded;
+    };
+    EXPECT_THAT(openUsa(), ElementsAre(1));
+    Me().UnlockLevel(record(1)).stars = 3;
+    Me().UnlockLevel(record(2)).stars = 2;
+    EXPECT_THAT(openUsa(), ElementsAre(1, 2));
+    for (int level = 1; level <= 8; ++level) Me().UnlockLevel(record(level)).stars = 3;
+    EXPECT_THAT(openUsa(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
+    Me().UnlockLevel(record(9)).stars = 3;
+    EXPECT_THAT(openUsa(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));  // the last card never gets one here
 }
 
 TEST_F(ChooserTest, EveryTotalIsReachedAndItsStarFills) {
@@ -141,6 +166,16 @@ TEST_F(ChooserTest, TheOtherGameIsOfferedThreeTimesOrUntilItIsFollowed) {
     EXPECT_TRUE(offered(6, "game1"));
     EXPECT_THAT(log.text, HasSubstr("apps/duskmere"));
     EXPECT_FALSE(offered(9, "close"));
+
+    WriteSettings(R"({"remoteSettings": {"CrossGameID": 1, "ShowCrossToPayingUsers": true}})");
+    Launch();
+    WaitForCurtain();
+    Tap("ok");
+    EXPECT_FALSE(offered(6, "close"));
+    Me().payingUser = true;
+    EXPECT_TRUE(offered(6, "game2"));
+    EXPECT_THAT(log.text, HasSubstr("apps/tessara"));
+    EXPECT_EQ(Prefs().GetInt("CrossGameShown1"), 3);
 }
 
 TEST_F(ChooserTest, ThePromotionalVideosPlay) {
@@ -148,8 +183,10 @@ TEST_F(ChooserTest, ThePromotionalVideosPlay) {
     OurGames::instance->Show();
     Wait(3);
     EXPECT_GT(OurGames::instance->GetNode().All<VideoImage>().at(0)->source->Frame()->number, 10);
+    EXPECT_TRUE(Shows("Duskmere"));
     Tap("install");
     EXPECT_EQ(Prefs().GetInt("menuinstalls"), 1);
+    EXPECT_THAT(log.text, HasSubstr("apps/duskmere"));
 
     CrossPromo::instance->Show();
     Wait(4.8);
@@ -166,6 +203,20 @@ TEST_F(ChooserTest, ThePromotionalVideosPlay) {
     Wait(1.2);
     Tap("close");
     EXPECT_TRUE(watched);
+}
+
+TEST_F(ChooserTest, TheBannerAlternatesWhenBothGamesArePromoted) {
+    WriteSettings(R"({"remoteSettings": {"TessaraPromo": true}})");
+    Launch();  // no level played yet, so the banner takes the first video
+    WaitForCurtain();
+    Tap("ok");
+    Me().levelsPlayCount = 1;
+    OurGames::instance->Show();
+    Wait(3);
+    EXPECT_GT(OurGames::instance->GetNode().All<VideoImage>().at(0)->source->Frame()->number, 10);
+    EXPECT_TRUE(Shows("Quillmark"));
+    Tap("install");
+    EXPECT_THAT(log.text, HasSubstr("apps/tessara"));
 }
 
 TEST_F(ChooserTest, TheLoosePiecesWork) {

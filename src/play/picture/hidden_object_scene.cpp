@@ -4,6 +4,7 @@
 #include "front/rewards/loot.h"
 #include "front/shop/bank.h"
 #include "front/windows/message_box.h"
+#include "play/classic/free_play.h"
 #include "play/match/matchmaking.h"
 #include "play/picture/effects.h"
 #include "play/picture/ho_interface.h"
@@ -54,10 +55,16 @@ void HiddenObjectScene::Start() {
     });
     World::Current().background = Color::Hex(0x9eeaff);
     ho = *this;
-    Player::player->NewLevel(GetNode().name);
+    Player& player = *Player::player;
+    player.NewLevel(GetNode().name);
     const RoundInfo* round = Matchmaking::RunningRound();
     inMatch_ = round != nullptr;
-    if (round) Player::player->playmode = round->mode;
+    if (round) {
+        player.playmode = round->mode;
+    } else if (const StringIntPair* record = player.GetLevelStats(FreePlay::RecordId(player.vol, player.lvl))) {
+        // The root's name is no level's id, so without a match the mode comes from the record of the level in play.
+        player.playmode = record->mode % kRoundModes;
+    }
 
     const ObjectRules rules;
     std::vector<Node*> candidates = Candidates(rules);
