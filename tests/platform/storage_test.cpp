@@ -36,7 +36,8 @@ TEST_F(StorageTest, AFrameThatWroteNothingTouchesNoDisk) {
 TEST_F(StorageTest, TheFolderIsPrivateAndTakesOneCopyOfTheGame) {
     options.data /= "new";
     Launch();
-    for (const fs::path& path : {options.data, options.data / SaveFile::kName, options.data / "charges.sch"}) {
+    for (const fs::path& path : {options.data, options.data / SaveFile::kName, options.data / "charges.sch",
+                                 options.data / platform::Journal::kName}) {
         EXPECT_EQ(fs::status(path).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
             << path;
     }

@@ -62,6 +62,13 @@ TEST_F(RequestQueueTest, AnUnreadableFileIsSetAsideAndAnEmptyOneIsNot) {
     EXPECT_EQ(DataFile("queue.damaged-2"), R"({"contents":[1]})");
 }
 
+// The parser's own message would quote the damaged text, receipts and all.
+TEST_F(RequestQueueTest, ADamagedFileIsNotQuotedInTheLog) {
+    Open(R"({"contents":["{\"receipt\":\"s3cret)");
+    EXPECT_THAT(log.text, AllOf(HasSubstr("set aside"), Not(HasSubstr("s3cret"))));
+    EXPECT_THAT(DataFile("queue.damaged-1"), HasSubstr("s3cret"));
+}
+
 TEST_F(GameTest, APurchaseWhoseReceiptCannotBeReadDoesNotHoldUpTheOthers) {
     Product bad, good;
     bad.receipt = R"({"Store": "s", "TransactionID": "t"})";

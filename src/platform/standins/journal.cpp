@@ -1,6 +1,7 @@
 #include "platform/standins/journal.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -16,7 +17,11 @@ void Journal::Append(const char* service, const std::string& name,
         Larkspan::ToJsonText({{"time", Use<Clock>().UtcNow().Format("%FT%TZ")}, {"service", service}, {"event", name}});
     if (parameters) line.insert(line.size() - 1, R"(,"parameters":)" + Larkspan::ToJsonText(*parameters));
     // A line that a full disk refuses is not worth troubling the game for.
-    std::ofstream(file_, std::ios::app) << line << '\n';
+    line += '\n';
+    if (const int file = open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600); file >= 0) {
+        [[maybe_unused]] const ssize_t written = write(file, line.data(), line.size());
+        close(file);
+    }
 }
 
 void Journal::Send(const std::string& name, const EventParameters& parameters) {

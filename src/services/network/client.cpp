@@ -1,5 +1,7 @@
 #include "services/network/client.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 
 namespace Larkspan::Network {
@@ -39,15 +41,22 @@ std::string TextOf(const Json& value) {
 }
 
 std::string MaskSecrets(const std::string& text) {
-    // By scanning, not parsing: an answer that echoes the report need not be valid JSON.
-    const std::string member = R"("payload":")";
+    // By scanning, not parsing: an answer that echoes the report need not be valid JSON, nor compact.
+    constexpr std::string_view member = R"("payload")", blanks = " \t\r\n";
+    std::string lower = text;
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
     std::string masked;
     size_t from = 0;
-    for (size_t at = text.find(member); at != std::string::npos; at = text.find(member, from)) {
-        masked += text.substr(from, at - from) + member + kMask;
-        from = at + member.size();
+    for (size_t at = 0; (at = lower.find(member, at)) != std::string::npos;) {
+        at += member.size();
+        size_t value = lower.find_first_not_of(blanks, at);
+        if (value == std::string::npos || text[value] != ':') continue;
+        value = lower.find_first_not_of(blanks, value + 1);
+        if (value == std::string::npos || text[value] != '"') continue;
+        masked += text.substr(from, value + 1 - from) + kMask;
+        from = value + 1;
         while (from < text.size() && text[from] != '"') from += text[from] == '\\' ? 2 : 1;
-        from = std::min(from, text.size());
+        at = from = std::min(from, text.size());
     }
     return masked + text.substr(from);
 }

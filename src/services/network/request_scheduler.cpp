@@ -14,7 +14,9 @@ RequestQueue::RequestQueue(std::string saveFileName, Request request)
 void RequestQueue::Load() {
     try {
         if (const auto text = Use<Files>().ReadData(_savePath)) {
-            const auto data = nlohmann::json::parse(*text);
+            // Without exceptions, since the parser's message would quote the text, receipts and all.
+            const auto data = nlohmann::json::parse(*text, nullptr, false);
+            if (data.is_discarded()) throw std::runtime_error("it is not JSON");
             const auto list = data.is_null() ? data : data.value("contents", nlohmann::json());
             if (!list.is_null()) contents_ = list.get<std::vector<std::string>>();
         }
