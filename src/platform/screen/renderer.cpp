@@ -155,8 +155,11 @@ void Renderer::PaintQuad(const Quad& quad, const Texture* texture, float screenH
     const bool crisp = !quad.text.empty() || (quad.opaque && (unscaled || quad.uv != Quad().uv));
     SDL_SetTextureScaleMode(texture->sdl.get(),
                             crisp && quad.degrees == 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    // Those sit on whole pixels. So does everything in the software renderer, which would leave gaps between slices.
-    const SDL_FRect target = crisp || !cache_.IsPremultiplied()
+    // Text and art at its own size sit on whole pixels. So does everything in the software renderer, which would leave
+    // gaps between slices. Elsewhere a slice keeps the edges that it shares with its neighbours, and the card fills
+    // each pixel along them once: one slice rounded beside another that is not would leave a column empty.
+    const bool onPixels = !quad.text.empty() || (crisp && quad.uv == Quad().uv);
+    const SDL_FRect target = onPixels || !cache_.IsPremultiplied()
                                  ? SDL_FRect{float(snapped.x), float(snapped.y), float(snapped.w), float(snapped.h)}
                                  : SDL_FRect{box.min.x, screenHeight - box.max.y, box.Size().x, box.Size().y};
     SDL_SetTextureBlendMode(texture->sdl.get(), blend);
