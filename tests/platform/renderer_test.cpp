@@ -44,6 +44,10 @@ private:
 TEST_F(CardRenderer, LeavesNoSeamBetweenTheSlicesOfAPanel) {
     // At 4:3 the edges of the message's panel fall halfway across pixels.
     options.screen = {1440, 1080};
+#ifdef __SANITIZE_ADDRESS__
+    // The software OpenGL driver keeps memory that it never frees, and is unloaded before the leak check can name it.
+    GTEST_SKIP() << "the release build checks the drawing";
+#endif
     if (!Open()) GTEST_SKIP() << "no OpenGL renderer without a display";
     Launch();
     Tap("accept");
