@@ -68,7 +68,8 @@ void Node::SetShown(bool shown) {
 }
 
 void Node::RefreshShown() {
-    shown_ = !hidden_ && (!parent_ || parent_->shown_);
+    const bool wasShown = std::exchange(shown_, !hidden_ && (!parent_ || parent_->shown_));
+    if (shown_ && !wasShown) World::NoteShown();
     for (const auto& child : children_) child->RefreshShown();
 }
 

@@ -66,10 +66,12 @@ void World::Settle(const Action& afterAwake) {
 
 void World::Enrol(Component& component, bool updates) {
     unstarted_.emplace_back(component);
+    setUpDue_ = true;
     if (updates) updating_.emplace_back(component);
 }
 
 void World::SetUpNewComponents(const Action& afterAwake) {
+    if (!std::exchange(setUpDue_, false) && !afterAwake) return;
     // Runs a step on every shown component that has not had it. By index: a step may add more.
     const auto runAll = [this](bool Component::*done, void (Component::*step)()) {
         bool ranAny = false;

@@ -95,6 +95,10 @@ private:
     };
 
     void Enrol(Component& component, bool updates);
+    // A node came into view, so a component that waited for that may now be set up.
+    static void NoteShown() {
+        if (current_) current_->setUpDue_ = true;
+    }
     void SetUpNewComponents(const Action& afterAwake = nullptr);
     void RemoveDoomed();
     void RunPosted();
@@ -120,6 +124,8 @@ private:
     float frameTime_ = 0;
     float sinceFixedStep_ = 0;
     bool inBackground_ = false;
+    // Left unset, the waiting components are all hidden, as they were when last looked at.
+    bool setUpDue_ = true;
 };
 
 template <class T>
