@@ -85,6 +85,8 @@ void Image::DrawPiece(const DrawContext& context, const Rect& piece, const Rect&
 void Image::Draw(const DrawContext& context) {
     if (!enabled) return;
     const Rect box = DrawnRect();
+    // Every piece lies within the box, so none of them would show.
+    if (context.transform.Bounds(box).Intersect(context.clip).Empty()) return;
     const Rect filled =
         fillFrom == FillFrom::kLeftEdge ? Rect{box.min, box.At({fill_, 1})} : Rect{box.At({0, 1 - fill_}), box.max};
     if (sprite.slice <= 0) {
