@@ -38,6 +38,10 @@ SDL_Rect OnScreen(const Rect& box, float screenHeight) {
     return Rounded(box.min.x, screenHeight - box.max.y, box.max.x, screenHeight - box.min.y);
 }
 
+std::string Missing(const fs::path& file) {
+    return "the asset " + file.string() + " is missing or damaged";
+}
+
 Uint8 Byte(float value) {
     return Uint8(std::lround(std::clamp(value, 0.F, 1.F) * 255));
 }
@@ -73,21 +77,71 @@ Renderer::Texture& Renderer::Load(const Quad& quad) {
     const fs::path file = assets_ / quad.texture;
     const bool backdrop = file.extension() == ".jpg";
     // A new backdrop means a new screen, which has no use for the small things of the last one either.
-    cache_.DropUnused(backdrop ? 0 : kLargeTexture);
+    if (!backdrop) cache_.DropUnused(kLargeTexture);
     const auto halvingsAt = [&](int width) {
         fileWidths_[std::string(quad.texture)] = width;
         Cached(quad);  // its key depends on the width
         return Halvings(quad);
     };
     if (backdrop) {
-        malloc_trim(0);  // what the last screen freed would otherwise stay beside the new picture
+        MakeRoomForBackdrop();
         JpegReader reader(file);
         reader.Begin(halvingsAt(reader.FullWidth()));
         return cache_.Add(key_, reader.Width(), reader.Height(), [&](Uint8* row) { reader.ReadRow(row); });
     }
-    Sdl<SDL_Surface> surface = Own(IMG_Load(file.c_str()), "the asset " + file.string() + " is missing or damaged");
+    Sdl<SDL_Surface> surface = Decode(file);
     const int halvings = halvingsAt(surface->w);
-    return cache_.Add(key_, std::move(surface), halvings);
+    return cache_.AddPrepared(key_, std::move(surface), halvings);
+}
+
+void Renderer::MakeRoomForBackdrop() {
+    cache_.DropUnused(0);
+    malloc_trim(0);  // what the last screen freed would otherwise stay beside the new picture
+}
+
+void Renderer::DecodeAhead(const engine::DrawList& list) {
+    bool backdrop = false;
+    std::vector<fs::path> files;
+    for (size_t i = list.firstVisible; i < list.quads.size(); ++i) {
+        const Quad& quad = list.quads[i];
+        if (textures_[i] || quad.texture.empty() || !quad.text.empty()) continue;
+        fs::path file = assets_ / quad.texture;
+        if (file.extension() == ".jpg") {
+            backdrop = true;
+        } else if (std::ranges::find(files, file) == files.end()) {
+            files.push_back(std::move(file));
+        }
+    }
+    if (!backdrop || files.empty()) return;
+    // Before the new pictures take memory, as the backdrop would have done.
+    MakeRoomForBackdrop();
+    decoding_ = std::async(std::launch::async, [this, files = std::move(files)] {
+        DecodedFiles decoded;
+        for (const fs::path& file : files) {
+            Decoded& picture = decoded[file.string()];
+            try {
+                picture.surface = cache_.Prepare(Own(IMG_Load(file.c_str()), Missing(file)), file.string());
+            } catch (const std::runtime_error& error) {
+                picture.error = error.what();
+            }
+        }
+        return decoded;
+    });
+}
+
+void Renderer::ForgetDecoded() {
+    decoding_ = {};  // which waits for it
+    decoded_.clear();
+}
+
+Sdl<SDL_Surface> Renderer::Decode(const fs::path& file) {
+    if (decoding_.valid()) decoded_ = decoding_.get();
+    const auto found = decoded_.find(file.string());
+    if (found == decoded_.end()) return cache_.Prepare(Own(IMG_Load(file.c_str()), Missing(file)), file.string());
+    Decoded decoded = std::move(found->second);
+    decoded_.erase(found);
+    if (!decoded.surface) throw std::runtime_error(decoded.error);
+    return std::move(decoded.surface);
 }
 
 void Renderer::Paint(const engine::DrawList& list) {
@@ -95,6 +149,9 @@ void Renderer::Paint(const engine::DrawList& list) {
     const auto isTextured = [](const Quad& quad) { return !quad.texture.empty() || !quad.text.empty(); };
     textures_.clear();
     for (const Quad& quad : list.quads) textures_.push_back(isTextured(quad) ? Cached(quad) : nullptr);
+    // A backdrop is read on this thread; the other pictures that the frame lacks are meanwhile decoded on another.
+    ForgetDecoded();
+    DecodeAhead(list);
 
     if (list.firstVisible == 0) {
         SDL_SetRenderDrawColor(renderer_, Byte(list.background.r), Byte(list.background.g), Byte(list.background.b),
@@ -107,6 +164,7 @@ void Renderer::Paint(const engine::DrawList& list) {
         PaintQuad(quad, textures_[i], list.screen.y);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    ForgetDecoded();
     cache_.EndFrame();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "platform/screen/font_set.h"
 #include "platform/screen/texture_cache.h"
 
@@ -16,9 +18,20 @@ public:
 private:
     using Texture = TextureCache::Texture;
 
+    // A picture file read into memory, or why it could not be.
+    struct Decoded {
+        Sdl<SDL_Surface> surface;
+        std::string error;
+    };
+    using DecodedFiles = std::unordered_map<std::string, Decoded>;
+
     Texture* Cached(const engine::Quad& quad);
     Texture& Load(const engine::Quad& quad);
     int Halvings(const engine::Quad& quad) const;
+    void MakeRoomForBackdrop();
+    void DecodeAhead(const engine::DrawList& list);
+    void ForgetDecoded();
+    Sdl<SDL_Surface> Decode(const fs::path& file);
     SDL_Texture* VideoTexture(const engine::VideoFrame& frame);
     void PaintQuad(const engine::Quad& quad, const Texture* texture, float screenHeight);
 
@@ -30,6 +43,8 @@ private:
     std::vector<Texture*> textures_;                   // of this frame's quads
     std::string key_;                                  // of the quad last looked up
     Sdl<SDL_Texture> video_;
+    std::future<DecodedFiles> decoding_;  // this frame's pictures, beside its backdrop
+    DecodedFiles decoded_;
 };
 
 }  // namespace platform

@@ -49,11 +49,15 @@ TextureCache::Texture* TextureCache::Find(const std::string& key) {
     return &found->second;
 }
 
-TextureCache::Texture& TextureCache::Add(const std::string& key, Sdl<SDL_Surface> surface, int halvings) {
+Sdl<SDL_Surface> TextureCache::Prepare(Sdl<SDL_Surface> surface, const std::string& what) const {
     if (surface->format->format != kPixelFormat) {
-        surface = Own(SDL_ConvertSurfaceFormat(surface.get(), kPixelFormat, 0), "cannot convert " + key);
+        surface = Own(SDL_ConvertSurfaceFormat(surface.get(), kPixelFormat, 0), "cannot convert " + what);
     }
     if (IsPremultiplied()) Premultiply(*surface);
+    return surface;
+}
+
+TextureCache::Texture& TextureCache::AddPrepared(const std::string& key, Sdl<SDL_Surface> surface, int halvings) {
     for (; halvings > 0 && std::min(surface->w, surface->h) >= 2; --halvings) surface = Halve(*surface);
     int y = 0;
     return Add(key, surface->w, surface->h,

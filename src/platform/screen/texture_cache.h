@@ -26,8 +26,14 @@ public:
     // Null when it is not loaded. It counts as a use.
     Texture* Find(const std::string& key);
 
+    // The surface in the textures' format, its colours multiplied where they are to be. It may run on any thread.
+    Sdl<SDL_Surface> Prepare(Sdl<SDL_Surface> surface, const std::string& what) const;
+
     // Takes the surface, after halving its size that many times.
-    Texture& Add(const std::string& key, Sdl<SDL_Surface> surface, int halvings = 0);
+    Texture& Add(const std::string& key, Sdl<SDL_Surface> surface, int halvings = 0) {
+        return AddPrepared(key, Prepare(std::move(surface), key), halvings);
+    }
+    Texture& AddPrepared(const std::string& key, Sdl<SDL_Surface> surface, int halvings);
 
     // `readRow` fills in one row after the other.
     Texture& Add(const std::string& key, int width, int height, const std::function<void(Uint8*)>& readRow);
