@@ -96,7 +96,17 @@ Renderer::Texture& Renderer::Load(const Quad& quad) {
 
 void Renderer::MakeRoomForBackdrop() {
     cache_.DropUnused(0);
+    ReleaseDropped();
     malloc_trim(0);  // what the last screen freed would otherwise stay beside the new picture
+}
+
+void Renderer::ReleaseDropped() {
+    // A driver frees a texture's memory only once the drawing that used it is done: without the wait, the last
+    // screen's textures would still be held while the next one's are made.
+    SDL_RenderFlush(renderer_);
+    if (SDL_GL_GetCurrentContext() == nullptr) return;
+    using Finish = void (*)();
+    if (const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))) finish();
 }
 
 void Renderer::DecodeAhead(const engine::DrawList& list) {
@@ -112,9 +122,10 @@ void Renderer::DecodeAhead(const engine::DrawList& list) {
             files.push_back(std::move(file));
         }
     }
-    if (!backdrop || files.empty()) return;
+    if (!backdrop) return;
     // Before the new pictures take memory, as the backdrop would have done.
     MakeRoomForBackdrop();
+    if (files.empty()) return;
     decoding_ = std::async(std::launch::async, [this, files = std::move(files)] {
         DecodedFiles decoded;
         for (const fs::path& file : files) {

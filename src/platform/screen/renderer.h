@@ -29,6 +29,7 @@ private:
     Texture& Load(const engine::Quad& quad);
     int Halvings(const engine::Quad& quad) const;
     void MakeRoomForBackdrop();
+    void ReleaseDropped();
     void DecodeAhead(const engine::DrawList& list);
     void ForgetDecoded();
     Sdl<SDL_Surface> Decode(const fs::path& file);
