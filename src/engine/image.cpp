@@ -39,6 +39,7 @@ SpriteLibrary::SpriteLibrary() {
             sprite.size = {entry.at("size").at(0), entry.at("size").at(1)};
             sprite.slice = entry.at("slice");
             sprite.solid = entry.at("solid");
+            sprite.strips = entry.value("strips", std::vector<std::string>());
         }
     } catch (const nlohmann::json::exception& error) {
         throw std::runtime_error("the asset " + file + " is damaged: " + error.what());
@@ -65,8 +66,9 @@ Rect Image::DrawnRect() const {
                         sprite.size * std::min(box.Size().x / sprite.size.x, box.Size().y / sprite.size.y));
 }
 
-// Draws what lies within `filled` of a piece that shows `share` of the sprite, y up.
-void Image::DrawPiece(const DrawContext& context, const Rect& piece, const Rect& share, const Rect& filled) const {
+// Draws what lies within `filled` of a piece that shows `share` of the texture, y up.
+void Image::DrawPiece(const DrawContext& context, const Rect& piece, const Rect& share, const Rect& filled,
+                      const std::string& texture) const {
     const Rect part = piece.Intersect(filled);
     Quad* quad = part.Empty() ? nullptr : context.Add(part, color);
     if (!quad) return;
@@ -74,7 +76,7 @@ void Image::DrawPiece(const DrawContext& context, const Rect& piece, const Rect&
         const Vec2 at = share.At({(x - piece.min.x) / piece.Size().x, (y - piece.min.y) / piece.Size().y});
         return sprite.uv.At({at.x, 1 - at.y});
     };
-    quad->texture = sprite.texture;
+    quad->texture = texture;
     quad->uv = {toUv(part.min.x, part.max.y), toUv(part.max.x, part.min.y)};
 
     const bool middle = sprite.slice <= 0 || (share.min.x > 0 && share.min.y > 0 && share.max.x < 1 && share.max.y < 1);
@@ -89,8 +91,17 @@ void Image::Draw(const DrawContext& context) {
     if (context.transform.Bounds(box).Intersect(context.clip).Empty()) return;
     const Rect filled =
         fillFrom == FillFrom::kLeftEdge ? Rect{box.min, box.At({fill_, 1})} : Rect{box.At({0, 1 - fill_}), box.max};
+    if (!sprite.strips.empty()) {
+        // A strip out of view adds no quad, so its texture is never loaded.
+        const float count = float(sprite.strips.size());
+        for (size_t i = 0; i < sprite.strips.size(); ++i) {
+            const Rect strip{box.At({float(i) / count, 0}), box.At({float(i + 1) / count, 1})};
+            DrawPiece(context, strip, {{0, 0}, {1, 1}}, filled, sprite.strips[i]);
+        }
+        return;
+    }
     if (sprite.slice <= 0) {
-        DrawPiece(context, box, {{0, 0}, {1, 1}}, filled);
+        DrawPiece(context, box, {{0, 0}, {1, 1}}, filled, sprite.texture);
         return;
     }
     const float border = std::min({sprite.slice, box.Size().x / 2, box.Size().y / 2});
@@ -101,7 +112,7 @@ void Image::Draw(const DrawContext& context) {
         for (size_t x = 0; x < 3; ++x) {
             if (fit == Fit::kBorder && x == 1 && y == 1) continue;
             DrawPiece(context, {{edges[x].x, edges[y].y}, {edges[x + 1].x, edges[y + 1].y}},
-                      {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}}, filled);
+                      {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}}, filled, sprite.texture);
         }
     }
 }

@@ -16,6 +16,8 @@ struct Sprite {
     Vec2 size;                // its natural size, in units
     float slice = 0;          // the width of its nine-slice border, in units
     bool solid = false;       // all of it is opaque, that border apart
+    // Wide opaque art comes in vertical strips of equal width, left to right, so that only those in view are loaded.
+    std::vector<std::string> strips;
 
     // Rows from the top, '#' where it is drawn. Without one, all of it counts as drawn.
     std::shared_ptr<const std::vector<std::string>> mask;
@@ -67,7 +69,8 @@ public:
     Hit HitTest(Vec2 local) const override;
 
 private:
-    void DrawPiece(const DrawContext& context, const Rect& piece, const Rect& share, const Rect& filled) const;
+    void DrawPiece(const DrawContext& context, const Rect& piece, const Rect& share, const Rect& filled,
+                   const std::string& texture) const;
 
     float fill_ = 1;
 };

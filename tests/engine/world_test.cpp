@@ -58,6 +58,29 @@ TEST_F(WorldTest, AnchorsFollowTheScreenAndDrawingAgreesWithThem) {
     EXPECT_EQ(world.Draw().quads.at(0).box, inner.WorldBounds());
 }
 
+TEST_F(WorldTest, APictureInStripsDrawsOnlyTheStripsInViewSideBySide) {
+    Sprite wide;
+    wide.size = {400, 100};
+    wide.solid = true;
+    wide.strips = {"a.jpg", "b.jpg", "c.jpg", "d.jpg"};
+    wide.texture = wide.strips.front();
+    // It begins at the middle of the screen and reaches well beyond its right edge.
+    Node& node = root.AddChild("wide").AnchoredTo(kRight).Pivoted(kLeft).At(-250, 0).Sized(400, 100);
+    node.Add<Image>().sprite = wide;
+    const Rect box = node.WorldBounds();
+    ASSERT_EQ(box.min.x, 500);
+
+    const std::vector<Quad>& quads = world.Draw().quads;
+    ASSERT_EQ(quads.size(), 3U);
+    for (size_t i = 0; i < quads.size(); ++i) {
+        EXPECT_EQ(quads[i].texture, wide.strips[i]);
+        EXPECT_EQ(quads[i].box.min.x, box.min.x + box.Size().x * float(i) / 4);
+        EXPECT_EQ(quads[i].box.max.x, box.min.x + box.Size().x * float(i + 1) / 4);
+        EXPECT_EQ(quads[i].uv, (Rect{{0, 0}, {1, 1}}));
+        EXPECT_TRUE(quads[i].opaque);
+    }
+}
+
 TEST_F(WorldTest, ComponentsAreSetUpWhenFirstShownAndBeforeTheyAreDrawn) {
     struct Shy : Component {
         void Start() override { SetShown(false); }

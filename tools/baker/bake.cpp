@@ -95,8 +95,26 @@ void BakeVideo(const Studio& studio, const Stamps& stamps, const fs::path& file,
                          [&] { WriteFile(output / name, RenderVideo(studio, Drawing(studio, file))); });
 }
 
+// Wide opaque art may be cut into vertical strips of equal width, so that the game loads only those in view.
+std::vector<std::string> StripFiles(const std::string& name, int strips) {
+    std::vector<std::string> files;
+    for (int i = 1; strips > 1 && i <= strips; ++i) files.push_back(fmt::format("ui/{}-{}.jpg", name, i));
+    return files;
+}
+
+void WriteStrips(const Bitmap& bitmap, const std::vector<std::string>& files, const fs::path& output) {
+    const int count = int(files.size());
+    if (bitmap.Width() % count != 0) {
+        throw std::runtime_error(fmt::format("{} strips do not divide its {} pixels", count, bitmap.Width()));
+    }
+    const int width = bitmap.Width() / count;
+    for (int i = 0; i < count; ++i) {
+        WriteFile(output / files[size_t(i)], bitmap.Crop({i * width, 0, width, bitmap.Height()}).Jpeg(90));
+    }
+}
+
 // A piece of interface art may say on its root: `density` (pixels a unit), `slice` (the width of a nine-slice
-// border), `solid` (it is opaque within that border) and `opaque` (all of it is).
+// border), `solid` (it is opaque within that border), `opaque` (all of it is) and, where it is opaque, `strips`.
 bool BakeInterface(const Studio& studio, const Stamps& stamps, const fs::path& output) {
     const fs::path folder = studio.root / "assets/ui";
     std::mutex indexLock;
@@ -107,12 +125,14 @@ bool BakeInterface(const Studio& studio, const Stamps& stamps, const fs::path& o
         source.load_file(file.c_str());
         const Element root(source.document_element(), 0);
         const bool opaque = root.Has("opaque");
-        const std::string baked = "ui/" + name + (opaque ? ".jpg" : ".webp");
+        const std::vector<std::string> strips = StripFiles(name, opaque ? int(root.Number("strips", 1)) : 1);
+        const std::string baked = strips.empty() ? "ui/" + name + (opaque ? ".jpg" : ".webp") : strips.front();
         Box box;
         std::istringstream(root.Text("viewBox")) >> box.x >> box.y >> box.w >> box.h;
         stamps.BakeIfChanged("ui/" + name, SourcesOf(studio, file), [&] {
             const Bitmap bitmap =
                 RenderSvg(Drawing(studio, file).SvgWithout({}), box.w, box.h, root.Number("density", 2));
+            if (!strips.empty()) return WriteStrips(bitmap, strips, output);
             WriteFile(output / baked, opaque ? bitmap.Jpeg(90) : bitmap.Webp(100));
         });
         const std::scoped_lock lock(indexLock);
@@ -120,6 +140,7 @@ bool BakeInterface(const Studio& studio, const Stamps& stamps, const fs::path& o
                        {"size", {box.w, box.h}},
                        {"slice", root.Number("slice", 0)},
                        {"solid", opaque || root.Has("solid")}};
+        if (!strips.empty()) index[name]["strips"] = strips;
     });
     WriteFile(output / "ui/index.json", index.dump());
     return ok;
