@@ -19,6 +19,7 @@ constexpr float kWeight = 0.02F;
 constexpr float kMostTexelsAPixel = 1.99F;
 
 constexpr int kLargeTexture = 1 << 19;  // pixels
+constexpr size_t kDecoders = 4;         // threads that decode the first frame's pictures
 constexpr int kSlack = 2;               // pixels of stretch that nobody sees
 
 int FontPixels(const Quad& quad) {
@@ -38,8 +39,8 @@ SDL_Rect OnScreen(const Rect& box, float screenHeight) {
     return Rounded(box.min.x, screenHeight - box.max.y, box.max.x, screenHeight - box.min.y);
 }
 
-std::string Missing(const fs::path& file) {
-    return "the asset " + file.string() + " is missing or damaged";
+std::string Missing(const std::string& file) {
+    return "the asset " + file + " is missing or damaged";
 }
 
 Uint8 Byte(float value) {
@@ -49,7 +50,10 @@ Uint8 Byte(float value) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, fs::path assets, FontSet& fonts)
-    : renderer_(renderer), assets_(std::move(assets)), fonts_(fonts), cache_(renderer) {}
+    : renderer_(renderer), assets_(std::move(assets)), fonts_(fonts), cache_(renderer) {
+    // The decoders' first use sets them up, which must not happen on several threads at once.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);
+}
 
 int Renderer::Halvings(const Quad& quad) const {
     const auto known = fileWidths_.find(std::string(quad.texture));
@@ -122,31 +126,43 @@ void Renderer::DecodeAhead(const engine::DrawList& list) {
             files.push_back(std::move(file));
         }
     }
-    if (!backdrop) return;
+    // In the first frame nothing else is held, and its pictures are decoded side by side. Later the last screen's
+    // art is still in memory, and only a new backdrop, read on this thread, has one decoding thread beside it.
+    const bool first = cache_.IsEmpty();
+    if (!backdrop && !first) return;
     // Before the new pictures take memory, as the backdrop would have done.
-    MakeRoomForBackdrop();
+    if (backdrop) MakeRoomForBackdrop();
     if (files.empty()) return;
-    decoding_ = std::async(std::launch::async, [this, files = std::move(files)] {
-        DecodedFiles decoded;
-        for (const fs::path& file : files) {
-            Decoded& picture = decoded[file.string()];
-            try {
-                picture.surface = cache_.Prepare(Own(IMG_Load(file.c_str()), Missing(file)), file.string());
-            } catch (const std::runtime_error& error) {
-                picture.error = error.what();
+    const size_t batches = first ? std::min(files.size(), kDecoders) : 1;
+    for (size_t b = 0; b < batches; ++b) {
+        Batch& batch = decoding_.emplace_back();
+        for (size_t i = b; i < files.size(); i += batches) batch.files.push_back(files[i].string());
+        batch.result = std::async(std::launch::async, [this, names = batch.files] {
+            DecodedFiles decoded;
+            for (const std::string& name : names) {
+                Decoded& picture = decoded[name];
+                try {
+                    picture.surface = cache_.Prepare(Own(IMG_Load(name.c_str()), Missing(name)), name);
+                } catch (const std::runtime_error& error) {
+                    picture.error = error.what();
+                }
             }
-        }
-        return decoded;
-    });
+            return decoded;
+        });
+    }
 }
 
 void Renderer::ForgetDecoded() {
-    decoding_ = {};  // which waits for it
+    decoding_.clear();  // which waits for what is still being decoded
     decoded_.clear();
 }
 
 Sdl<SDL_Surface> Renderer::Decode(const fs::path& file) {
-    if (decoding_.valid()) decoded_ = decoding_.get();
+    for (Batch& batch : decoding_) {
+        if (!batch.result.valid() || std::ranges::find(batch.files, file.string()) == batch.files.end()) continue;
+        DecodedFiles decoded = batch.result.get();
+        decoded_.merge(decoded);
+    }
     const auto found = decoded_.find(file.string());
     if (found == decoded_.end()) return cache_.Prepare(Own(IMG_Load(file.c_str()), Missing(file)), file.string());
     Decoded decoded = std::move(found->second);

@@ -24,6 +24,11 @@ private:
         std::string error;
     };
     using DecodedFiles = std::unordered_map<std::string, Decoded>;
+    // Some of a frame's picture files, being decoded on a thread of their own.
+    struct Batch {
+        std::vector<std::string> files;
+        std::future<DecodedFiles> result;
+    };
 
     Texture* Cached(const engine::Quad& quad);
     Texture& Load(const engine::Quad& quad);
@@ -44,7 +49,7 @@ private:
     std::vector<Texture*> textures_;                   // of this frame's quads
     std::string key_;                                  // of the quad last looked up
     Sdl<SDL_Texture> video_;
-    std::future<DecodedFiles> decoding_;  // this frame's pictures, beside its backdrop
+    std::vector<Batch> decoding_;  // this frame's new pictures, beside its backdrop
     DecodedFiles decoded_;
 };
 

@@ -23,6 +23,8 @@ public:
     SDL_BlendMode Blend() const { return blend_; }
     bool IsPremultiplied() const { return blend_ != SDL_BLENDMODE_BLEND; }
 
+    bool IsEmpty() const { return textures_.empty(); }
+
     // Null when it is not loaded. It counts as a use.
     Texture* Find(const std::string& key);
 
