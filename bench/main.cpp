@@ -12,12 +12,12 @@ constexpr int kLaunches = 9;
 constexpr const char* kFullestPicture = "italy12";
 
 struct Baseline {
-    double launch, frame, memory;
+    double launch, memory;
 };
 
 void Report(const std::string& what, double figure, const char* unit, double yardstick, double budget) {
     const double ratio = figure / yardstick;
-    fmt::print("{:<48}{:8.2f} {:<4}{:6.2f} x   at most {:<5}{}\n", what, figure, unit, ratio, budget,
+    fmt::print("{:<58}{:8.2f} {:<4}{:6.2f} x   at most {:<5}{}\n", what, figure, unit, ratio, budget,
                ratio <= budget ? "" : "OVER");
     std::fflush(stdout);
 }
@@ -31,6 +31,16 @@ double LaunchTime(const std::vector<std::string>& command) {
     return Milliseconds(run.NextFrame() - run.Started());
 }
 
+// The median of the next `count` frames of a bare window.
+double BareFrame(const ProgramRun& run, size_t count) {
+    std::vector<double> frames;
+    for (Time::time_point last = run.NextFrame(); frames.size() < count;) {
+        const Time::time_point shown = run.NextFrame();
+        frames.push_back(Milliseconds(shown - std::exchange(last, shown)));
+    }
+    return Percentile(frames, 0.5);
+}
+
 Baseline MeasureLaunches() {
     // In turns, so that both meet the same load on the machine.
     std::vector<double> bare, game;
@@ -39,14 +49,10 @@ Baseline MeasureLaunches() {
         game.push_back(LaunchTime(GameCommand(playtest::ScratchFolder())));
     }
     const ProgramRun run({BARE_PROGRAM});
-    std::vector<double> frames;
-    for (Time::time_point last = run.NextFrame(); frames.size() < 600;) {
-        const Time::time_point shown = run.NextFrame();
-        frames.push_back(Milliseconds(shown - std::exchange(last, shown)));
-    }
-    const Baseline baseline{Percentile(bare, 0.5), Percentile(frames, 0.5), run.PeakMemory()};
+    const double frame = BareFrame(run, 600);
+    const Baseline baseline{Percentile(bare, 0.5), run.PeakMemory()};
     fmt::print("The bare window: {:.0f} ms to its first frame, {:.2f} ms a frame, {:.0f} MiB\n\n", baseline.launch,
-               baseline.frame, baseline.memory);
+               frame, baseline.memory);
     Report("launch to the first frame that takes input", Percentile(game, 0.5), "ms", baseline.launch, 1.5);
     return baseline;
 }
@@ -68,23 +74,28 @@ void MeasureProgram(const Baseline& bare) {
     Report(fmt::format("minimised for 5 s: {} frames; processor time", run.CountFrames()), used, "ms", 5000, 0.01);
 }
 
-void ReportFrames(DrivenGame& game, const std::string& screen, const Baseline& bare) {
+// The bare window's frames are timed just before and just after the game's, so that both meet the same load on the
+// machine: its frame time alone swings by half from one minute to the next.
+void ReportFrames(DrivenGame& game, const std::string& screen) {
+    const auto bareFrame = [] { return BareFrame(ProgramRun({BARE_PROGRAM}), 300); };
+    const double before = bareFrame();
     const auto times = game.MeasureFrames();
-    Report("a frame of " + screen, times.whole, "ms", bare.frame, 3);
-    Report("    the game's own work, 99th percentile", times.ownWork, "ms", bare.frame, 0.25);
+    const double bare = (before + bareFrame()) / 2;
+    Report(fmt::format("a frame of {} (bare {:.2f} ms)", screen, bare), times.whole, "ms", bare, 3);
+    Report("    the game's own work, 99th percentile", times.ownWork, "ms", bare, 0.25);
 }
 
-void MeasureMap(int levelsWon, const std::string& where, const Baseline& bare) {
+void MeasureMap(int levelsWon, const std::string& where) {
     DrivenGame game(levelsWon);
-    ReportFrames(game, "the map" + where, bare);
+    ReportFrames(game, "the map" + where);
     game.Driver().Tap("leaderboard");
-    ReportFrames(game, "the leaderboard" + where, bare);
+    ReportFrames(game, "the leaderboard" + where);
 }
 
 void MeasureScreens(const Baseline& bare) {
-    MeasureMap(5, "", bare);
+    MeasureMap(5, "");
     // At the end of a country the fog of the next is in view, which makes the map its dearest.
-    MeasureMap(13, ", beside the fog", bare);
+    MeasureMap(13, ", beside the fog");
 
     DrivenGame game(0);
     std::vector<double> loads;
@@ -96,7 +107,7 @@ void MeasureScreens(const Baseline& bare) {
         game.Present();
         loads.push_back(Milliseconds(Time::now() - start));
     }
-    ReportFrames(game, "the fullest picture", bare);
+    ReportFrames(game, "the fullest picture");
     Report("loading the fullest picture", Percentile(loads, 0.5), "ms", bare.launch, 0.5);
 }
 

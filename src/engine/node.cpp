@@ -120,6 +120,7 @@ Node& Node::CopyInto(Node& parent) const {
     copy.scale = scale;
     copy.rotation = rotation;
     copy.clipsChildren = clipsChildren;
+    copy.childReach = childReach;
     copy.opacity_ = opacity_;
     copy.hidden_ = hidden_;
     for (const Slot& slot : components_) {
@@ -182,7 +183,15 @@ void Node::Draw(const DrawContext& parentContext) const {
     for (const Slot& slot : components_) slot.component->Draw(context);
     if (clipsChildren) context.clip = context.clip.Intersect(context.transform.Bounds(LocalRect()));
     if (context.clip.Empty()) return;
-    for (const auto& child : children_) child->Draw(context);
+    for (const auto& child : children_) {
+        if (childReach <= 0 || !OutOfReach(*child, context)) child->Draw(context);
+    }
+}
+
+bool Node::OutOfReach(const Node& child, const DrawContext& context) const {
+    const Rect box = context.transform.Then(child.LocalTransform()).Bounds(child.LocalRect());
+    const Vec2 reach = context.transform.scale * childReach;
+    return Rect{box.min - reach, box.max + reach}.Intersect(context.clip).Empty();
 }
 
 Node::Target Node::HitTest(Vec2 point, const Transform& parentTransform) {

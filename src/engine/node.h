@@ -30,6 +30,9 @@ public:
     Vec2 scale{1, 1};
     float rotation = 0;  // degrees anticlockwise
     bool clipsChildren = false;
+    // When above zero, a child is drawn only if its rectangle, widened by this many units of this node on every side,
+    // meets the clip: for long rows of like things, most of them out of sight, whose parts stay near them.
+    float childReach = 0;
     bool pressed = false;  // drawn slightly smaller and darker; taps are tested as if it were not
 
     // For layouts; each returns the node.
@@ -130,6 +133,7 @@ public:
 
     void Visit(const std::function<void(const Node&)>& visit) const;
     void Draw(const DrawContext& parentContext) const;
+    bool OutOfReach(const Node& child, const DrawContext& context) const;
 
     // The topmost node at a screen point that catches taps.
     struct Target {

@@ -9,6 +9,14 @@ struct FixedFonts : Fonts {
     float Measure(std::string_view line) override { return 0.5F * float(Characters(line).size()); }
 };
 
+// Notes the name of each node that is drawn.
+struct DrawProbe : Component {
+    explicit DrawProbe(std::string& to) : trace(&to) {}
+    void Draw(const DrawContext& /*context*/) override { *trace += GetNode().name; }
+
+    std::string* trace;
+};
+
 struct Probe : Component {
     explicit Probe(std::string& to) : trace(&to) {}
     void Awake() override { *trace += "a"; }
@@ -79,6 +87,24 @@ TEST_F(WorldTest, APictureInStripsDrawsOnlyTheStripsInViewSideBySide) {
         EXPECT_EQ(quads[i].uv, (Rect{{0, 0}, {1, 1}}));
         EXPECT_TRUE(quads[i].opaque);
     }
+}
+
+TEST_F(WorldTest, ARowDrawsTheChildrenWithinItsReachOfTheScreenAndNoOthers) {
+    // The root spans 500 units; each child is a bare point, its picture 30 units to its right.
+    Node& row = root.AddChild("row");
+    row.childReach = 40;
+    for (const auto& [name, x] : {std::pair{"a", 0.F}, {"b", -275.F}, {"c", 285.F}, {"d", -300.F}, {"e", 2000.F}}) {
+        Node& child = row.AddChild(name).At(x, 0);
+        child.Add<DrawProbe>(trace);
+        child.AddChild("picture").At(30, 0).Sized(10, 10).Add<Image>();
+    }
+    world.Draw();
+    EXPECT_EQ(trace, "abc");  // b reaches into view; c lies within reach but shows nothing; d lies beyond it
+
+    trace.clear();
+    row.position.x = -2000;  // the row scrolled along
+    world.Draw();
+    EXPECT_EQ(trace, "e");
 }
 
 TEST_F(WorldTest, ComponentsAreSetUpWhenFirstShownAndBeforeTheyAreDrawn) {

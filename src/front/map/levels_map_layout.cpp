@@ -80,6 +80,7 @@ void LevelsMap::BuildRoad(Node& root) {
     land.AnchoredTo(map->pivot);
 
     levelsContent = Group(land, "levelsContent", {kFirstLevelX, kRoadY}).Scaled(kRoadScale);
+    levelsContent->childReach = 400;  // the avatar below its level
     // Narrower than the country, so that its fog does not reach over the last level before it.
     for (size_t i = 0; const DataTypes::Volumes& volume : Data::volumes()) {
         clouds.emplace_back(Group(land, std::string(volume.prefix), {centres[i++] + 60, -90, 2300, kHeight}));

@@ -15,7 +15,9 @@ Node& Window(Node& root) {
 
 Node& List(Node& panel, float x) {
     Node& well = Art(panel, "well", "inset", {x, -34, 700, 750}).GetNode();
-    return *Scroller(well, "list", {0, 0, 670, 724}, ScrollView::Axis::kVertical).content;
+    Node& content = *Scroller(well, "list", {0, 0, 670, 724}, ScrollView::Axis::kVertical).content;
+    content.childReach = 400;  // a row reaches this far from where it stands
+    return content;
 }
 
 Image& Winner(Node& parent, int place, const Place& at) {
