@@ -94,6 +94,17 @@ TEST_F(CloudTest, ADamagedFileOfAnotherDeviceIsSkippedWhole) {
     }
 }
 
+TEST_F(CloudTest, AMergeLeavesTheSoundSwitchesAsTheyWereTapped) {
+    UseDevice("a");
+    driver->SetPreference("music", 1);  // as an earlier save left it
+    Tap("settingsTab");                 // of the first run's profile
+    Tap("music");
+    platform::ReplaceFile(shared / kOtherDevice, R"({"Coins": {"net": 10, "others": {}}})");
+    Wait(11);
+    EXPECT_EQ(Coins(), 35);
+    EXPECT_FALSE(Player::player->music);
+}
+
 TEST_F(CloudTest, WithoutAFolderTheSwitchNeverSignsIn) {
     OpenMap();
     Tap("settings");

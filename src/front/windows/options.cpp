@@ -48,9 +48,9 @@ void Options::Start() {
             *icon, [id = id++] { Player::player->lang = IDToLang(id); }, true);
     }
     ChangeSetting(
-        *sound, [] { Player::player->sfx = !Player::player->sfx; }, true);
+        *sound, [] { Player::player->FlipSfx(); }, true);
     ChangeSetting(
-        *music, [] { Player::player->music = !Player::player->music; }, false);
+        *music, [] { Player::player->FlipMusic(); }, false);
     ChangeSetting(*cloudsave, ToggleCloudSave, true);
     SetShown(false);
 }
