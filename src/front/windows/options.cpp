@@ -38,7 +38,7 @@ std::string Options::IDToLang(int id) {
 void Options::Start() {
     close->onClick.Add([this] { Cancel(); });
     editName->onClick.Add([this] { avatarName->Focus(); });
-    avatarName->onEndEdit.Add([](const std::string& name) { CloudVariables::Name.Set(name); });
+    avatarName->onEndEdit.Add([](const std::string& name) { CloudVariables::Name.SetIfChanged(name); });
     for (size_t tab = 0; tab < tabs.size(); ++tab) tabButtons[tab]->onClick.Add([this, tab] { OpenTab(tab); });
     for (int id = 0; const Handle<Node>& avatar : avatars) {
         avatar->Get<Button>().onClick.Add([this, id = id++] { SelectAvatar(id); });
@@ -70,8 +70,8 @@ void Options::Show(const Action& action, Tab tab) {
     white->SetShown(firstRun);
     GetNode().Get<Image>().color = firstRun ? kClear : ui::kDimmed;
     if (firstRun) {
-        CloudVariables::Avatar.Set(Dice().Int(0, kPlayerAvatars));
-        CloudVariables::Name.Set(DefaultName(ChosenAvatar()));
+        CloudVariables::Avatar.SetIfChanged(Dice().Int(0, kPlayerAvatars));
+        CloudVariables::Name.SetIfChanged(DefaultName(ChosenAvatar()));
     }
     prevName = CloudVariables::Name.Get();
     prevAvatar = ChosenAvatar();
@@ -93,7 +93,7 @@ void Options::SelectAvatar(int id) {
         CloudVariables::Name.Set(DefaultName(id));
         avatarName->SetValue(DefaultName(id));
     }
-    CloudVariables::Avatar.Set(id);
+    CloudVariables::Avatar.SetIfChanged(id);
     for (int i = 0; const Handle<Node>& avatar : avatars) avatar->Get<Image>("check").enabled = i++ == id;
 }
 
@@ -119,8 +119,8 @@ void Options::OK() {
 
 void Options::Cancel() {
     DismissByButton();
-    CloudVariables::Name.Set(prevName);
-    CloudVariables::Avatar.Set(prevAvatar);
+    CloudVariables::Name.SetIfChanged(prevName);
+    CloudVariables::Avatar.SetIfChanged(prevAvatar);
 }
 
 void Options::Update() {
