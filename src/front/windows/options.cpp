@@ -52,7 +52,21 @@ void Options::Start() {
     ChangeSetting(
         *music, [] { Player::player->FlipMusic(); }, false);
     ChangeSetting(*cloudsave, ToggleCloudSave, true);
+    CloudVariables::Store().onNewValues.Add(*this, [this](const std::vector<std::string>& keys) { TakeMerged(keys); });
     SetShown(false);
+}
+
+// A name or avatar that another device chose later is shown, and is what the close button goes back to.
+void Options::TakeMerged(const std::vector<std::string>& keys) {
+    if (!GetNode().IsShown()) return;
+    if (std::ranges::count(keys, CloudVariables::Name.key) > 0) {
+        prevName = CloudVariables::Name.Get();
+        avatarName->SetValue(prevName);
+    }
+    if (std::ranges::count(keys, CloudVariables::Avatar.key) > 0) {
+        prevAvatar = ChosenAvatar();
+        MarkAvatar(prevAvatar);
+    }
 }
 
 void Options::ChangeSetting(Button& button, Action change, bool requestSave) {
@@ -94,6 +108,10 @@ void Options::SelectAvatar(int id) {
         avatarName->SetValue(DefaultName(id));
     }
     CloudVariables::Avatar.SetIfChanged(id);
+    MarkAvatar(id);
+}
+
+void Options::MarkAvatar(int id) const {
     for (int i = 0; const Handle<Node>& avatar : avatars) avatar->Get<Image>("check").enabled = i++ == id;
 }
 
