@@ -94,6 +94,45 @@ TEST_F(CloudTest, ADamagedFileOfAnotherDeviceIsSkippedWhole) {
     }
 }
 
+TEST_F(CloudTest, SwitchingCloudSaveOnShowsTheOtherDevicesProgressAtOnce) {
+    options.data = folder.Path() / "b";
+    fs::create_directories(options.data);
+    WriteSettings(Json{{"cloudFolder", shared}}.dump());
+    OpenMap();
+    Quit();
+    clock.Advance(1h);  // what the other device sets is newer
+    UseDevice("a");
+    driver->SetCloud("Coins", 125);
+    driver->SetCloud("Level", 16);
+    driver->SetCloud("Name", "Zed");
+    Quit();
+
+    options.data = folder.Path() / "b";
+    Launch();
+    WaitForCurtain();
+    EXPECT_TRUE(playtest::PointOf("level1/avatar"));
+    Tap("settings");
+    Tap("cloudsave");
+    EXPECT_TRUE(Shows("125") && Shows("Zed"));
+    EXPECT_TRUE(playtest::PointOf("level17/avatar") && playtest::PointOf("level17/pivot/unlocked"));
+    EXPECT_FALSE(playtest::PointOf("level18/pivot/unlocked") || playtest::PointOf("england/cloud"));
+    // The close button goes back to the merged name, not to the one that the window opened with.
+    Tap("close");
+    EXPECT_EQ(V::Name.Get(), "Zed");
+    EXPECT_TRUE(Shows("Zed"));
+}
+
+TEST_F(CloudTest, AMergeLeavesTheSoundSwitchesAsTheyWereTapped) {
+    UseDevice("a");
+    driver->SetPreference("music", 1);  // as an earlier save left it
+    Tap("settingsTab");                 // of the first run's profile
+    Tap("music");
+    platform::ReplaceFile(shared / kOtherDevice, R"({"Coins": {"net": 10, "others": {}}})");
+    Wait(11);
+    EXPECT_EQ(Coins(), 35);
+    EXPECT_FALSE(Player::player->music);
+}
+
 TEST_F(CloudTest, WithoutAFolderTheSwitchNeverSignsIn) {
     OpenMap();
     Tap("settings");

@@ -36,4 +36,25 @@ TEST_F(PlayerTest, TheLanguageFollowsTheSystemUntilOneIsStored) {
     EXPECT_EQ(Player::player->lang, "nl");
 }
 
+TEST_F(PlayerTest, ASoundSwitchIsKeptTheMomentItIsTapped) {
+    // Neither switch asks for a save, and the game is ended a second later without one.
+    const auto musicAndSoundAfterAKill = [this] {
+        Wait(1);
+        Launch();
+        return std::pair{Player::player->music, Player::player->sfx};
+    };
+    OpenMap();
+    StartMatch(0);
+    Tap("settings");
+    Tap("menu/music");
+    Tap("menu/sound");
+    EXPECT_EQ(musicAndSoundAfterAKill(), std::pair(false, false));
+
+    WaitForCurtain();
+    Tap("settings");
+    Tap("music");
+    Tap("close");
+    EXPECT_EQ(musicAndSoundAfterAKill(), std::pair(true, false));
+}
+
 }  // namespace

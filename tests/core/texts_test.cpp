@@ -89,4 +89,17 @@ TEST(Content, EverySheetHasItsRowsAndEveryCellItsText) {
     EXPECT_EQ(names.size(), 400);
 }
 
+TEST(Content, ACellKeepsItsTextExactlyAsWritten) {
+    struct Cell {
+        const char *sheet, *id, *lang, *text;
+    };
+    for (const auto& [sheet, id, lang, text] : {Cell{"france", "ho4_bee", "nl", "Bij   "},  // blanks and all
+                                                Cell{"australia", "ho6_recycle", "nl", "Recycle"}}) {
+        const Json rows = playtest::SheetRows(sheet)["rows"];
+        const auto row = std::ranges::find_if(rows, [&](const Json& r) { return r["id"] == id; });
+        ASSERT_NE(row, rows.end()) << id;
+        EXPECT_EQ((*row)[lang], text) << id;
+    }
+}
+
 }  // namespace

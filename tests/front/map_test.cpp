@@ -48,6 +48,23 @@ TEST_F(MapTest, TheProfilesCloseButtonUndoesNameAndAvatarButNotSettings) {
     EXPECT_FALSE(Player::player->sfx);
 }
 
+TEST_F(MapTest, TheProfileLeavesAnUnchangedNameAndAvatarWithTheirOldTimes) {
+    // A fresh time would win the next merge over a name chosen on another device.
+    OpenMap();
+    const auto stored = [] {
+        const KeyValueStore& copy = Use<Storage>().cloudCopy;
+        return std::pair{copy.GetString(V::Name.key), copy.GetString(V::Avatar.key)};
+    };
+    const auto before = stored();
+    for (const char* leave : {"close", "accept"}) {
+        Tap("profile");
+        Tap("avatar0");
+        Tap("editName");
+        Tap(leave);
+    }
+    EXPECT_EQ(stored(), before);  // the OK saved whatever the window had set
+}
+
 TEST_F(MapTest, TheRoadOpensUpToTheNextLevelAndDrawsOnlyWhatIsOnScreen) {
     OpenMap(16);
     EXPECT_TRUE(playtest::PointOf("level17/pivot/unlocked") && playtest::PointOf("level18/pivot/locked"));

@@ -11,6 +11,10 @@ public:
 
         T Get() const { return std::get<T>(Store().Get(key)); }
         void Set(T value) const { Store().Set(key, std::move(value)); }
+        // Leaves an equal value alone, so that its time stays old and a newer one from another device still wins.
+        void SetIfChanged(T value) const {
+            if (Get() != value) Set(std::move(value));
+        }
         void Add(int amount) const { Set(SaturatingAdd(Get(), amount)); }
     };
 

@@ -37,6 +37,20 @@ void Player::Load() {
 
 void Player::Save() const {
     Prefs().Set("lang", lang);
+    KeepSwitches();
+}
+
+void Player::FlipSfx() {
+    sfx = !sfx;
+    KeepSwitches();
+}
+
+void Player::FlipMusic() {
+    music = !music;
+    KeepSwitches();
+}
+
+void Player::KeepSwitches() const {
     Prefs().Set("music", int(music));
     Prefs().Set("sfx", int(sfx));
 }

@@ -52,6 +52,11 @@ public:
     void Load();
     void Save() const;
 
+    // A sound switch is written the moment it flips: the settings are read again whenever a cloud merge arrives, and
+    // the game may end before any save request.
+    void FlipSfx();
+    void FlipMusic();
+
     StringIntPair* GetLevelStats(const std::string& levid);
     StringIntPair& UnlockLevel(const std::string& id);
     void RemoveLevel(const std::string& levid);
@@ -70,6 +75,7 @@ public:
     void OnBackground(bool away) override;
 
 private:
+    void KeepSwitches() const;
     static void FBInit();
     static void SendNotifications();
     static void CancelNotifications();

@@ -19,7 +19,6 @@
 namespace {
 
 constexpr const char* kAdPlacement = "levels_map";
-constexpr float kButtonScale = 0.7F;
 constexpr int kCloudsPerRegion = 70;
 
 }  // namespace
@@ -35,11 +34,12 @@ void LevelsMap::Start() {
     looseFrame->Hide();
     WireButtons();
     AddLevelButtons();
-
-    const int next = CloudVariables::Level.Get();
-    const Level reached = Level::At(std::clamp(next, 0, Level::Count() - 1)).value();
-    for (size_t region = size_t(reached.volumeIndex) + 1; region < clouds.size(); ++region) AddFog(*clouds[region]);
-    map->At(500 - kLevelPitch * float(std::min(next, Level::Count())) * kRoadScale, 0);
+    ShowReach();
+    // Another device may be further on; its coins and levels are shown the moment they are merged.
+    CloudVariables::Store().onNewValues.Add(*this, [this](const std::vector<std::string>& keys) {
+        updateCoins = true;
+        if (std::ranges::count(keys, CloudVariables::Level.key) > 0) ShowReach();
+    });
 }
 
 void LevelsMap::WireButtons() {
@@ -64,21 +64,41 @@ void LevelsMap::WireButtons() {
 }
 
 void LevelsMap::AddLevelButtons() {
-    const int next = CloudVariables::Level.Get();
     for (int index = 0; index < Level::Count(); ++index) {
-        Node& node = lvlButton->Instantiate(*levelsContent).At(kLevelPitch * float(index), 0).Scaled(kButtonScale);
+        Node& node = lvlButton->Instantiate(*levelsContent).At(kLevelPitch * float(index), 0).Scaled(kMarkerScale);
         node.name = fmt::format("level{}", index + 1);
-        const LevelButton& button = node.Get<LevelButton>();
+        LevelButton& button = node.Get<LevelButton>();
         button.level->SetNumber(index + 1);
         button.pivot->At(0, -30 * std::sin(float(index) * kPi / 4));
-        button.locked->SetShown(index > next);
-        button.unlocked->SetShown(index <= next);
         button.unlocked->onClick.Add([this, index] { Play([index] { return index; }); });
-        if (index != next) continue;
-        Node& marker = avatar->GetNode();
-        marker.SetParent(node);
-        marker.At(0, 240).Scaled(1 / kRoadScale);
+        levelButtons.emplace_back(button);
     }
+}
+
+// Opens the road up to the first level not yet won, stands the avatar on it, fogs the countries beyond it and brings
+// it into view.
+void LevelsMap::ShowReach() const {
+    const int next = CloudVariables::Level.Get();
+    for (int index = 0; const Handle<LevelButton>& button : levelButtons) {
+        button->locked->SetShown(index > next);
+        button->unlocked->SetShown(index++ <= next);
+    }
+    Node& marker = avatar->GetNode();
+    if (next < Level::Count()) {
+        marker.SetParent(levelButtons[size_t(std::max(next, 0))]->GetNode());
+        marker.At(0, 240).Scaled(1 / kRoadScale);
+    } else {
+        marker.SetParent(*roadEnd);
+        marker.At(0, 0).Scaled(kMarkerScale);
+    }
+    const Level reached = Level::At(std::clamp(next, 0, Level::Count() - 1)).value();
+    for (size_t region = 0; region < clouds.size(); ++region) {
+        const bool fogged =
+            std::ranges::any_of(clouds[region]->Children(), [](const auto& puff) { return !puff->IsDoomed(); });
+        if (region > size_t(reached.volumeIndex) && !fogged) AddFog(*clouds[region]);
+        if (region <= size_t(reached.volumeIndex) && fogged) clouds[region]->DestroyChildren();
+    }
+    map->At(500 - kLevelPitch * float(std::min(next, Level::Count())) * kRoadScale, 0);
 }
 
 void LevelsMap::AddFog(Node& region) const {

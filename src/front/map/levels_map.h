@@ -7,6 +7,7 @@
 
 class Collections;
 class DailyBonus;
+class LevelButton;
 class LostWindow;
 
 // The hub of the scene "game": the road with a button for every level, and the header above it.
@@ -23,6 +24,7 @@ public:
 
 private:
     static constexpr float kLevelPitch = 150, kRoadScale = 1.2F;
+    static constexpr float kMarkerScale = 0.7F;  // of the level buttons and the avatar on the road
 
     // levels_map_layout.cpp
     void BuildRoad(Node& root);
@@ -31,6 +33,7 @@ private:
 
     void WireButtons();
     void AddLevelButtons();
+    void ShowReach() const;
     void AddFog(Node& region) const;
     void Play(std::function<int()> level) const;
     void UpdateHeader() const;
@@ -38,6 +41,8 @@ private:
     static void Welcome();
 
     Handle<Node> map, levelsContent, lvlButton, cloud, avatarPointer, looseFrame;
+    Handle<Node> roadEnd;  // where the avatar waits once every level is won
+    std::vector<Handle<LevelButton>> levelButtons;
     std::vector<Handle<Node>> clouds;  // one region for each volume, named by its prefix
     Handle<Image> avatar, avatarProfile, lvlFill;
     Handle<Text> avatarName, coins, lvl, currentEpisode, looseTimer;

@@ -88,14 +88,15 @@ void LevelsMap::BuildRoad(Node& root) {
     lvlButton = LevelTemplate(root);
     cloud = CloudTemplate(root);
 
-    // Where the road ends, and where the avatar waits once every level is won.
+    // Where the road ends.
     const float end = kFirstLevelX + kLevelPitch * kRoadScale * float(Level::Count());
     underconstruction = ArtButton(land, "underconstruction", "icons/barrier", {end + 280, kRoadY + 50, 230, 230});
     KeyLabel(Art(underconstruction->GetNode(), "sign", "pill", {0, -140, 380, 64}).GetNode(), "underconstruction",
              {0, 0, 340, 50}, {30, kWhite});
-    avatar = Portrait(land, "avatar", {end, kRoadY + 200, 180, 180});
+    roadEnd = Group(land, "roadEnd", {end, kRoadY + 200});
+    avatar = Portrait(*roadEnd, "avatar", {0, 0, 180, 180});
     avatar->catchesTaps = true;
-    Node& marker = avatar->GetNode().Scaled(0.7F);
+    Node& marker = avatar->GetNode().Scaled(kMarkerScale);
     marker.Add<Button>();
     Art(marker, "frame", "avatar-frame-player", {0, 0, 204, 204});
     avatarPointer = Art(marker, "avatarPointer", "pointer").GetNode();

@@ -38,7 +38,7 @@ std::string Options::IDToLang(int id) {
 void Options::Start() {
     close->onClick.Add([this] { Cancel(); });
     editName->onClick.Add([this] { avatarName->Focus(); });
-    avatarName->onEndEdit.Add([](const std::string& name) { CloudVariables::Name.Set(name); });
+    avatarName->onEndEdit.Add([](const std::string& name) { CloudVariables::Name.SetIfChanged(name); });
     for (size_t tab = 0; tab < tabs.size(); ++tab) tabButtons[tab]->onClick.Add([this, tab] { OpenTab(tab); });
     for (int id = 0; const Handle<Node>& avatar : avatars) {
         avatar->Get<Button>().onClick.Add([this, id = id++] { SelectAvatar(id); });
@@ -48,11 +48,25 @@ void Options::Start() {
             *icon, [id = id++] { Player::player->lang = IDToLang(id); }, true);
     }
     ChangeSetting(
-        *sound, [] { Player::player->sfx = !Player::player->sfx; }, true);
+        *sound, [] { Player::player->FlipSfx(); }, true);
     ChangeSetting(
-        *music, [] { Player::player->music = !Player::player->music; }, false);
+        *music, [] { Player::player->FlipMusic(); }, false);
     ChangeSetting(*cloudsave, ToggleCloudSave, true);
+    CloudVariables::Store().onNewValues.Add(*this, [this](const std::vector<std::string>& keys) { TakeMerged(keys); });
     SetShown(false);
+}
+
+// A name or avatar that another device chose later is shown, and is what the close button goes back to.
+void Options::TakeMerged(const std::vector<std::string>& keys) {
+    if (!GetNode().IsShown()) return;
+    if (std::ranges::count(keys, CloudVariables::Name.key) > 0) {
+        prevName = CloudVariables::Name.Get();
+        avatarName->SetValue(prevName);
+    }
+    if (std::ranges::count(keys, CloudVariables::Avatar.key) > 0) {
+        prevAvatar = ChosenAvatar();
+        MarkAvatar(prevAvatar);
+    }
 }
 
 void Options::ChangeSetting(Button& button, Action change, bool requestSave) {
@@ -70,8 +84,8 @@ void Options::Show(const Action& action, Tab tab) {
     white->SetShown(firstRun);
     GetNode().Get<Image>().color = firstRun ? kClear : ui::kDimmed;
     if (firstRun) {
-        CloudVariables::Avatar.Set(Dice().Int(0, kPlayerAvatars));
-        CloudVariables::Name.Set(DefaultName(ChosenAvatar()));
+        CloudVariables::Avatar.SetIfChanged(Dice().Int(0, kPlayerAvatars));
+        CloudVariables::Name.SetIfChanged(DefaultName(ChosenAvatar()));
     }
     prevName = CloudVariables::Name.Get();
     prevAvatar = ChosenAvatar();
@@ -93,7 +107,11 @@ void Options::SelectAvatar(int id) {
         CloudVariables::Name.Set(DefaultName(id));
         avatarName->SetValue(DefaultName(id));
     }
-    CloudVariables::Avatar.Set(id);
+    CloudVariables::Avatar.SetIfChanged(id);
+    MarkAvatar(id);
+}
+
+void Options::MarkAvatar(int id) const {
     for (int i = 0; const Handle<Node>& avatar : avatars) avatar->Get<Image>("check").enabled = i++ == id;
 }
 
@@ -119,8 +137,8 @@ void Options::OK() {
 
 void Options::Cancel() {
     DismissByButton();
-    CloudVariables::Name.Set(prevName);
-    CloudVariables::Avatar.Set(prevAvatar);
+    CloudVariables::Name.SetIfChanged(prevName);
+    CloudVariables::Avatar.SetIfChanged(prevAvatar);
 }
 
 void Options::Update() {

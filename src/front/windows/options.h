@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/progress.h"
 #include "core/ui/modal_window.h"
@@ -32,6 +33,8 @@ public:
 private:
     void BuildProfileTab(Node& page);
     void BuildSettingsTab(Node& page);
+    void MarkAvatar(int id) const;
+    void TakeMerged(const std::vector<std::string>& keys);
     void OpenTab(size_t tab) const;
     void ShowSettings() const;
     void ChangeSetting(Button& button, Action change, bool requestSave);

@@ -14,10 +14,9 @@ void SceneMenu::Start(const Node& overlay) {
         menu->SetShown(!menu->IsShown());
         Retint();
     });
-    for (const auto& [name, setting] : {std::pair{"sound", &Player::sfx}, std::pair{"music", &Player::music}}) {
-        menu->Get<Button>(name).onClick.Add([this, setting = setting] {
-            Player& player = *Player::player;
-            player.*setting = !(player.*setting);
+    for (const auto& [name, flip] : {std::pair{"sound", &Player::FlipSfx}, std::pair{"music", &Player::FlipMusic}}) {
+        menu->Get<Button>(name).onClick.Add([this, flip = flip] {
+            std::invoke(flip, *Player::player);
             Retint();
         });
     }
