@@ -111,6 +111,8 @@ TEST_F(StorageTest, BadSettingsStopTheStartAndNameTheFileAndTheKey) {
         {R"({"networkTimeUrl": "http://example.com"})", "networkTimeUrl"},
         {R"({"backendHost": "example.com/elsewhere?"})", "backendHost"},
         {R"({"remoteSettings": {"BotIq": 2}})", "BotIq"},
+        {R"({"caFile": "/no/such/ca.pem"})", R"("caFile" names /no/such/ca.pem, which does not exist)"},
+        {R"({"caFile": "/"})", R"("caFile" names /, which cannot be read)"},
     };
     for (const auto& [json, named] : cases) {
         WriteSettings(json);

@@ -69,6 +69,7 @@ TEST_F(RequestQueueTest, ADamagedFileIsNotQuotedInTheLog) {
     EXPECT_THAT(DataFile("queue.damaged-1"), HasSubstr("s3cret"));
 }
 
+// Without a backend host the log says so once, not once for each report.
 TEST_F(GameTest, APurchaseWhoseReceiptCannotBeReadDoesNotHoldUpTheOthers) {
     Product bad, good;
     bad.receipt = R"({"Store": "s", "TransactionID": "t"})";
@@ -77,8 +78,11 @@ TEST_F(GameTest, APurchaseWhoseReceiptCannotBeReadDoesNotHoldUpTheOthers) {
                           Json{{"contents", {"?", bad.ToJsonText(), good.ToJsonText()}}}.dump());
     Launch();
     Wait(1);
-    EXPECT_THAT(log.text,
-                AllOf(HasSubstr("has no Payload"), HasSubstr("Network is unreachable"), HasSubstr("completed: 3/3")));
+    EXPECT_THAT(log.text, AllOf(HasSubstr("has no Payload"), HasSubstr("completed: 3/3"), Not(HasSubstr("https:"))));
+    const std::string notice = "kept until a backendHost is set";
+    const size_t first = log.text.find(notice);
+    EXPECT_NE(first, std::string::npos);
+    EXPECT_EQ(log.text.find(notice, first + 1), std::string::npos);
 }
 
 }  // namespace
