@@ -61,8 +61,65 @@ TEST_F(StorageTest, ADamagedSaveIsSetAsideAndTheLastGoodCopyTakesItsPlace) {
         EXPECT_EQ(CloudVariables::Name.Get(), "Ada");
         EXPECT_THAT(log.text, HasSubstr(save.string()));
         EXPECT_TRUE(DataFile(fmt::format("save.sqlite.damaged-{}", ++number)) == damaged) << number;
+        EXPECT_FALSE(fs::exists(fmt::format("{}.damaged-{}-wal", save.string(), number)));
         Quit();
     }
+}
+
+// A win, then the files as a kill would leave them: the log holds all that was saved since the start.
+TEST_F(StorageTest, ALogDamagedAfterACrashIsSetAsideWithItsFileAndTheLogSaysSo) {
+    OpenMap();
+    StartMatch(0);
+    WinMatch();
+    const std::string file = DataFile(SaveFile::kName), backup = DataFile("save.sqlite.backup"),
+                      wal = DataFile("save.sqlite-wal");
+    ASSERT_GT(wal.size(), 4096);
+    Quit();
+    const auto crashWith = [&](const std::string& crashedLog) {
+        platform::ReplaceFile(save, file);
+        platform::ReplaceFile(save.string() + ".backup", backup);
+        platform::ReplaceFile(save.string() + "-wal", crashedLog);
+        log.text.clear();
+        Launch();
+    };
+    crashWith(wal);
+    EXPECT_EQ(CloudVariables::Level.Get(), 1);
+    EXPECT_FALSE(fs::exists(save.string() + ".damaged-1"));
+
+    // One byte changed: in the header, in the first frame's salt, in the last frame's page.
+    int number = 0;
+    for (const size_t at : {size_t(17), size_t(32 + 9), wal.size() - 100}) {
+        std::string damaged = wal;
+        damaged[at] ^= 0x20;
+        crashWith(damaged);
+        const std::string kept = fmt::format("save.sqlite.damaged-{}", ++number);
+        SCOPED_TRACE(kept);
+        EXPECT_THAT(log.text, AllOf(HasSubstr(save.string() + "-wal: its "), HasSubstr(kept + " with its log")));
+        EXPECT_TRUE(DataFile(kept) == file && DataFile(kept + "-wal") == damaged);
+        EXPECT_EQ(CloudVariables::Name.Get(), "Ada");
+        Quit();
+    }
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+        EXPECT_FALSE(entry.path().string().ends_with("-wal") && fs::is_empty(entry)) << entry.path();
+}
+
+// Once the log has been folded into the file, SQLite writes it again from its start, over frames of the pass before.
+TEST_F(StorageTest, ALogThatSQLiteBeganAgainIsNotTakenForADamagedOne) {
+    OpenMap();
+    driver->SetPreference("bulk", std::string(6 << 20, 'x'));
+    driver->SetPreference("bulk", "");
+    StartMatch(0);
+    WinMatch();
+    const std::string file = DataFile(SaveFile::kName), wal = DataFile("save.sqlite-wal");
+    constexpr size_t kFrame = 24 + 4096;
+    ASSERT_GT(wal.size(), 6 << 20);
+    ASSERT_NE(wal.substr(wal.size() - kFrame + 8, 8), wal.substr(16, 8)) << "the last frame is not left from before";
+    Quit();
+    platform::ReplaceFile(save, file);
+    platform::ReplaceFile(save.string() + "-wal", wal);
+    Launch();
+    EXPECT_EQ(CloudVariables::Level.Get(), 1);
+    EXPECT_THAT(log.text, Not(HasSubstr("damaged")));
 }
 
 TEST_F(StorageTest, WithNoGoodCopyEitherItSaysSoAndKeepsBoth) {
