@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "services/purchases/store.h"
 #include "support/game_test.h"
 
 using namespace testing;
@@ -22,7 +23,21 @@ protected:
         }
     }
 
+    // A file may then grow no further, as on a full disk.
+    void FillDisk() {
+        getrlimit(RLIMIT_FSIZE, &limit_);
+        const rlimit full{0, limit_.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    void FreeDisk() const { setrlimit(RLIMIT_FSIZE, &limit_); }
+
+    size_t Queued() const { return Json::parse(DataFile("charges.sch"))["contents"].size(); }
+
     fs::path save = folder.Path() / SaveFile::kName;
+
+private:
+    rlimit limit_{};
 };
 
 TEST_F(StorageTest, AFrameThatWroteNothingTouchesNoDisk) {
@@ -134,20 +149,38 @@ TEST_F(StorageTest, WithNoGoodCopyEitherItSaysSoAndKeepsBoth) {
 
 TEST_F(StorageTest, OnAFullDiskTheGamePlaysOnAndSavesWhenItCan) {
     OpenMap();
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit full{0, limit.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
+    FillDisk();
     Launch();
     StartMatch(0);
     WinMatch();
-    setrlimit(RLIMIT_FSIZE, &limit);
+    FreeDisk();
     EXPECT_THAT(log.text, HasSubstr("Cannot save"));
     Wait(6);
     EXPECT_THAT(log.text, HasSubstr("Saving works again"));
     Launch();
     EXPECT_EQ(CloudVariables::Level.Get(), 1);
+}
+
+TEST_F(StorageTest, APurchaseOnAFullDiskKeepsItsReportOnceSpaceReturns) {
+    OpenMap();
+    const auto buyOnAFullDisk = [this] {
+        FillDisk();
+        Use<Larkspan::Store>().Purchase("com.quennwick.qv20");
+        Wait(0.1);
+        Tap("buy");
+        Wait(1);
+        FreeDisk();
+    };
+    buyOnAFullDisk();
+    Wait(6);
+    EXPECT_EQ(Queued(), 1);
+    EXPECT_THAT(log.text, HasSubstr("charges.sch is saved again"));
+
+    // Leaving before the queue tries again: the saved game kept the report with the coins.
+    buyOnAFullDisk();
+    Launch();
+    EXPECT_EQ(Coins(), 65);
+    EXPECT_EQ(Queued(), 2);
 }
 
 TEST_F(StorageTest, AReadOnlyFolderStopsTheStartWithItsName) {

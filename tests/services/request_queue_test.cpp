@@ -62,6 +62,14 @@ TEST_F(RequestQueueTest, AnUnreadableFileIsSetAsideAndAnEmptyOneIsNot) {
     EXPECT_EQ(DataFile("queue.damaged-2"), R"({"contents":[1]})");
 }
 
+// A crash left them held: one that the file has already is not taken in twice.
+TEST_F(RequestQueueTest, HeldTextsAreTakenInOnceAndLetGoWhenTheFileHasThem) {
+    Prefs().Set("held:queue", R"(["a", "b"])");
+    Open(R"({"contents": ["a"]})");
+    EXPECT_EQ(DataFile("queue"), R"({"contents":["a","b"]})");
+    EXPECT_FALSE(Prefs().Has("held:queue"));
+}
+
 // The parser's own message would quote the damaged text, receipts and all.
 TEST_F(RequestQueueTest, ADamagedFileIsNotQuotedInTheLog) {
     Open(R"({"contents":["{\"receipt\":\"s3cret)");
