@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
 #include <regex>
 
 namespace {
@@ -20,6 +21,15 @@ void Require(bool holds, const std::string& key, const std::string& expected) {
 
 [[noreturn]] void RejectUnknown(const std::string& key) {
     throw std::invalid_argument(fmt::format("\"{}\" is not a known key", key));
+}
+
+// Found at the start rather than at the first report, which would only log that no certificate could be trusted.
+void RequireReadable(const std::string& key, const std::string& path) {
+    std::error_code error;
+    const bool exists = platform::fs::exists(path, error);
+    if (exists && platform::fs::is_regular_file(path, error) && std::ifstream(path)) return;
+    throw std::invalid_argument(
+        fmt::format("\"{}\" names {}, which {}", key, path, exists ? "cannot be read" : "does not exist"));
 }
 
 void CheckRemoteSettings(const Json& values) {
@@ -75,6 +85,7 @@ platform::Settings Parse(const Json& document) {
             RejectUnknown(key);
         }
     }
+    if (!settings.caFile.empty()) RequireReadable("caFile", settings.caFile);
     return settings;
 }
 

@@ -132,16 +132,20 @@ TEST_F(NetworkTest, ARefusedReportIsSentAgainAtTheNextStart) {
     EXPECT_EQ(requests.size(), 2);
 }
 
-TEST_F(NetworkTest, NothingIsSentToAServerThatIsAbsentUntrustedOrMisnamed) {
+TEST_F(NetworkTest, NothingIsSentToAServerThatIsAbsentUntrustedOrMisnamedAndTheLogSaysWhy) {
     OpenMap();
     Buy();
-    const std::pair<std::string, bool> cases[] = {
-        {"localhost:1", true}, {fmt::format("localhost:{}", port), false}, {fmt::format("127.0.0.1:{}", port), true}};
-    for (const auto& [host, trusted] : cases) {
+    const std::tuple<std::string, bool, const char*> cases[] = {
+        {"localhost:1", true, "Couldn't connect to server"},
+        {fmt::format("localhost:{}", port), false, "self-signed certificate"},
+        {fmt::format("127.0.0.1:{}", port), true, "no alternative certificate subject name matches"}};
+    for (const auto& [host, trusted, reason] : cases) {
         UseBackend(host, trusted);
         Launch();
-        AwaitLog("Network is unreachable (https://" + host + "/api/chargeverify/)");
+        AwaitLog(fmt::format("The report did not reach https://{}/api/chargeverify/: ", host));
+        EXPECT_THAT(log.text, AllOf(HasSubstr(reason), Not(HasSubstr("unreachable"))));
         EXPECT_EQ(Queued(), 1);
+        log.text.clear();
     }
     EXPECT_THAT(requests, IsEmpty());
 }
@@ -154,7 +158,7 @@ TEST_F(NetworkTest, AServerThatNeverAnswersTimesOutWhileTheGameGoesOn) {
     StartMatch(0);
     FindOne();
     EXPECT_THAT(log.text, Not(HasSubstr("Timeout")));
-    AwaitLog("Timeout expired\n" + Url("/api/chargeverify/"));
+    AwaitLog("Timeout expired\n" + Url("/api/chargeverify/") + " (Operation timed out");
     EXPECT_EQ(Queued(), 1);
 }
 
@@ -231,7 +235,7 @@ TEST_F(GameTest, WithNoSettingsNothingReachesTheTransport) {
     Wait(0.1);
     Tap("buy");
     Wait(1);
-    EXPECT_THAT(log.text, HasSubstr("Network is unreachable"));
+    EXPECT_THAT(log.text, HasSubstr("kept until a backendHost is set"));
     Quit();
 }
 

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "services/purchases/store.h"
 #include "support/game_test.h"
 
 using namespace testing;
@@ -22,7 +23,21 @@ protected:
         }
     }
 
+    // A file may then grow no further, as on a full disk.
+    void FillDisk() {
+        getrlimit(RLIMIT_FSIZE, &limit_);
+        const rlimit full{0, limit_.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    void FreeDisk() const { setrlimit(RLIMIT_FSIZE, &limit_); }
+
+    size_t Queued() const { return Json::parse(DataFile("charges.sch"))["contents"].size(); }
+
     fs::path save = folder.Path() / SaveFile::kName;
+
+private:
+    rlimit limit_{};
 };
 
 TEST_F(StorageTest, AFrameThatWroteNothingTouchesNoDisk) {
@@ -61,8 +76,65 @@ TEST_F(StorageTest, ADamagedSaveIsSetAsideAndTheLastGoodCopyTakesItsPlace) {
         EXPECT_EQ(CloudVariables::Name.Get(), "Ada");
         EXPECT_THAT(log.text, HasSubstr(save.string()));
         EXPECT_TRUE(DataFile(fmt::format("save.sqlite.damaged-{}", ++number)) == damaged) << number;
+        EXPECT_FALSE(fs::exists(fmt::format("{}.damaged-{}-wal", save.string(), number)));
         Quit();
     }
+}
+
+// A win, then the files as a kill would leave them: the log holds all that was saved since the start.
+TEST_F(StorageTest, ALogDamagedAfterACrashIsSetAsideWithItsFileAndTheLogSaysSo) {
+    OpenMap();
+    StartMatch(0);
+    WinMatch();
+    const std::string file = DataFile(SaveFile::kName), backup = DataFile("save.sqlite.backup"),
+                      wal = DataFile("save.sqlite-wal");
+    ASSERT_GT(wal.size(), 4096);
+    Quit();
+    const auto crashWith = [&](const std::string& crashedLog) {
+        platform::ReplaceFile(save, file);
+        platform::ReplaceFile(save.string() + ".backup", backup);
+        platform::ReplaceFile(save.string() + "-wal", crashedLog);
+        log.text.clear();
+        Launch();
+    };
+    crashWith(wal);
+    EXPECT_EQ(CloudVariables::Level.Get(), 1);
+    EXPECT_FALSE(fs::exists(save.string() + ".damaged-1"));
+
+    // One byte changed: in the header, in the first frame's salt, in the last frame's page.
+    int number = 0;
+    for (const size_t at : {size_t(17), size_t(32 + 9), wal.size() - 100}) {
+        std::string damaged = wal;
+        damaged[at] ^= 0x20;
+        crashWith(damaged);
+        const std::string kept = fmt::format("save.sqlite.damaged-{}", ++number);
+        SCOPED_TRACE(kept);
+        EXPECT_THAT(log.text, AllOf(HasSubstr(save.string() + "-wal: its "), HasSubstr(kept + " with its log")));
+        EXPECT_TRUE(DataFile(kept) == file && DataFile(kept + "-wal") == damaged);
+        EXPECT_EQ(CloudVariables::Name.Get(), "Ada");
+        Quit();
+    }
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+        EXPECT_FALSE(entry.path().string().ends_with("-wal") && fs::is_empty(entry)) << entry.path();
+}
+
+// Once the log has been folded into the file, SQLite writes it again from its start, over frames of the pass before.
+TEST_F(StorageTest, ALogThatSQLiteBeganAgainIsNotTakenForADamagedOne) {
+    OpenMap();
+    driver->SetPreference("bulk", std::string(6 << 20, 'x'));
+    driver->SetPreference("bulk", "");
+    StartMatch(0);
+    WinMatch();
+    const std::string file = DataFile(SaveFile::kName), wal = DataFile("save.sqlite-wal");
+    constexpr size_t kFrame = 24 + 4096;
+    ASSERT_GT(wal.size(), 6 << 20);
+    ASSERT_NE(wal.substr(wal.size() - kFrame + 8, 8), wal.substr(16, 8)) << "the last frame is not left from before";
+    Quit();
+    platform::ReplaceFile(save, file);
+    platform::ReplaceFile(save.string() + "-wal", wal);
+    Launch();
+    EXPECT_EQ(CloudVariables::Level.Get(), 1);
+    EXPECT_THAT(log.text, Not(HasSubstr("damaged")));
 }
 
 TEST_F(StorageTest, WithNoGoodCopyEitherItSaysSoAndKeepsBoth) {
@@ -77,20 +149,38 @@ TEST_F(StorageTest, WithNoGoodCopyEitherItSaysSoAndKeepsBoth) {
 
 TEST_F(StorageTest, OnAFullDiskTheGamePlaysOnAndSavesWhenItCan) {
     OpenMap();
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit full{0, limit.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
+    FillDisk();
     Launch();
     StartMatch(0);
     WinMatch();
-    setrlimit(RLIMIT_FSIZE, &limit);
+    FreeDisk();
     EXPECT_THAT(log.text, HasSubstr("Cannot save"));
     Wait(6);
     EXPECT_THAT(log.text, HasSubstr("Saving works again"));
     Launch();
     EXPECT_EQ(CloudVariables::Level.Get(), 1);
+}
+
+TEST_F(StorageTest, APurchaseOnAFullDiskKeepsItsReportOnceSpaceReturns) {
+    OpenMap();
+    const auto buyOnAFullDisk = [this] {
+        FillDisk();
+        Use<Larkspan::Store>().Purchase("com.quennwick.qv20");
+        Wait(0.1);
+        Tap("buy");
+        Wait(1);
+        FreeDisk();
+    };
+    buyOnAFullDisk();
+    Wait(6);
+    EXPECT_EQ(Queued(), 1);
+    EXPECT_THAT(log.text, HasSubstr("charges.sch is saved again"));
+
+    // Leaving before the queue tries again: the saved game kept the report with the coins.
+    buyOnAFullDisk();
+    Launch();
+    EXPECT_EQ(Coins(), 65);
+    EXPECT_EQ(Queued(), 2);
 }
 
 TEST_F(StorageTest, AReadOnlyFolderStopsTheStartWithItsName) {
@@ -111,6 +201,8 @@ TEST_F(StorageTest, BadSettingsStopTheStartAndNameTheFileAndTheKey) {
         {R"({"networkTimeUrl": "http://example.com"})", "networkTimeUrl"},
         {R"({"backendHost": "example.com/elsewhere?"})", "backendHost"},
         {R"({"remoteSettings": {"BotIq": 2}})", "BotIq"},
+        {R"({"caFile": "/no/such/ca.pem"})", R"("caFile" names /no/such/ca.pem, which does not exist)"},
+        {R"({"caFile": "/"})", R"("caFile" names /, which cannot be read)"},
     };
     for (const auto& [json, named] : cases) {
         WriteSettings(json);

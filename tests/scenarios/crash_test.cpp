@@ -102,7 +102,7 @@ TEST_F(Crash, InPlayKeepsEveryFindAndAWinWhole) {
                  });
 }
 
-TEST_F(Crash, InAPurchaseKeepsItsCoinsAndReportsNoneWithoutThem) {
+TEST_F(Crash, InAPurchaseKeepsItsCoinsOnlyWithItsReport) {
     OpenMap();
     KillAtRandom([this] { WaitForCurtain(); },
                  [this] {
@@ -117,7 +117,8 @@ TEST_F(Crash, InAPurchaseKeepsItsCoinsAndReportsNoneWithoutThem) {
                      const int paid = (Coins() - 25) / 20,
                                queued = int(Json::parse(DataFile("charges.sch"))["contents"].size());
                      EXPECT_THAT(paid, AnyOf(bought, bought + 1));
-                     EXPECT_THAT(queued, AllOf(Ge(bought), Le(paid)));
+                     EXPECT_EQ(queued, paid);
+                     EXPECT_FALSE(Prefs().Has("held:charges.sch"));
                  });
 }
 

@@ -62,6 +62,14 @@ TEST_F(RequestQueueTest, AnUnreadableFileIsSetAsideAndAnEmptyOneIsNot) {
     EXPECT_EQ(DataFile("queue.damaged-2"), R"({"contents":[1]})");
 }
 
+// A crash left them held: one that the file has already is not taken in twice.
+TEST_F(RequestQueueTest, HeldTextsAreTakenInOnceAndLetGoWhenTheFileHasThem) {
+    Prefs().Set("held:queue", R"(["a", "b"])");
+    Open(R"({"contents": ["a"]})");
+    EXPECT_EQ(DataFile("queue"), R"({"contents":["a","b"]})");
+    EXPECT_FALSE(Prefs().Has("held:queue"));
+}
+
 // The parser's own message would quote the damaged text, receipts and all.
 TEST_F(RequestQueueTest, ADamagedFileIsNotQuotedInTheLog) {
     Open(R"({"contents":["{\"receipt\":\"s3cret)");
@@ -69,6 +77,7 @@ TEST_F(RequestQueueTest, ADamagedFileIsNotQuotedInTheLog) {
     EXPECT_THAT(DataFile("queue.damaged-1"), HasSubstr("s3cret"));
 }
 
+// Without a backend host the log says so once, not once for each report.
 TEST_F(GameTest, APurchaseWhoseReceiptCannotBeReadDoesNotHoldUpTheOthers) {
     Product bad, good;
     bad.receipt = R"({"Store": "s", "TransactionID": "t"})";
@@ -77,8 +86,11 @@ TEST_F(GameTest, APurchaseWhoseReceiptCannotBeReadDoesNotHoldUpTheOthers) {
                           Json{{"contents", {"?", bad.ToJsonText(), good.ToJsonText()}}}.dump());
     Launch();
     Wait(1);
-    EXPECT_THAT(log.text,
-                AllOf(HasSubstr("has no Payload"), HasSubstr("Network is unreachable"), HasSubstr("completed: 3/3")));
+    EXPECT_THAT(log.text, AllOf(HasSubstr("has no Payload"), HasSubstr("completed: 3/3"), Not(HasSubstr("https:"))));
+    const std::string notice = "kept until a backendHost is set";
+    const size_t first = log.text.find(notice);
+    EXPECT_NE(first, std::string::npos);
+    EXPECT_EQ(log.text.find(notice, first + 1), std::string::npos);
 }
 
 }  // namespace

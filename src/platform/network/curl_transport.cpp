@@ -15,6 +15,7 @@ struct CurlTransport::Transfer {
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers{nullptr, curl_slist_free_all};
     HttpResponse response;
     CURLcode result = CURLE_OK;
+    char reason[CURL_ERROR_SIZE] = {};  // curl's own account of a failure, which names the host, port or certificate
     Completion<HttpResponse> done;
 
     static size_t Receive(char* bytes, size_t /*one*/, size_t count, void* target) {
@@ -25,9 +26,10 @@ struct CurlTransport::Transfer {
     }
 
     HttpResponse Finish() {
-        if (result == CURLE_OPERATION_TIMEDOUT) throw TimeoutError(curl_easy_strerror(result));
+        const std::string why = reason[0] != '\0' ? reason : curl_easy_strerror(result);
+        if (result == CURLE_OPERATION_TIMEDOUT) throw TimeoutError(why);
         if (result == CURLE_WRITE_ERROR) throw RequestError("the answer is too large");
-        if (result != CURLE_OK) throw RequestError(curl_easy_strerror(result));
+        if (result != CURLE_OK) throw RequestError(why);
         long status = 0;
         curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
         response.status = int(status);
@@ -71,6 +73,7 @@ void CurlTransport::Send(const HttpRequest& request, Completion<HttpResponse> do
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers.get());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Transfer::Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->response.body);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->reason);
     if (!caFile_.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile_.c_str());
     if (request.body) curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body->c_str());
 

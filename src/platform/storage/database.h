@@ -27,6 +27,9 @@ public:
 
     std::vector<Row> Run(const char* sql, const Row& parameters = {});
     void RollBack() noexcept;
+
+    // Closing then leaves the log as it is, instead of folding it into the file.
+    void KeepLogOnClose() noexcept;
     [[noreturn]] void ReportDamage(const std::string& what) const;
 
 private:

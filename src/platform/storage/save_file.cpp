@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/log.h"
+#include "platform/storage/log_check.h"
 
 namespace platform {
 namespace {
@@ -16,6 +17,11 @@ constexpr const char* kChecksumSection = "checksum";
 
 bool IsFresh(const fs::path& file) {
     return !fs::exists(file) || fs::is_empty(file);
+}
+
+// Where SQLite keeps the file's write-ahead log.
+fs::path LogOf(const fs::path& file) {
+    return file.string() + "-wal";
 }
 
 }  // namespace
@@ -43,6 +49,9 @@ void SaveFile::Open() {
 void SaveFile::Load() {
     for (const auto& [name, store] : AllSections()) *store = {};
     if (IsFresh(file_) && !fs::exists(backup_)) return;
+    // Found before SQLite opens the file, since it would drop a damaged log's frames and then fold away the rest.
+    const fs::path log = LogOf(file_);
+    if (const auto damage = FindLogDamage(log)) throw DatabaseError(log.string() + ": " + *damage, true);
     Open();
     if (database_->Run("PRAGMA quick_check") != std::vector<Database::Row>{{"ok"}})
         database_->ReportDamage("its pages are damaged");
@@ -61,15 +70,18 @@ void SaveFile::Load() {
 }
 
 void SaveFile::Recover(const std::string& damage) {
-    const fs::path kept = NameForDamaged(file_);
-    // Moved before the connection closes, which would fold the log into the file.
-    for (const char* suffix : {"", "-wal"}) {
-        if (fs::exists(file_.string() + suffix)) fs::rename(file_.string() + suffix, kept.string() + suffix);
-    }
+    const fs::path kept = NameForDamaged(file_), log = LogOf(file_);
+    // Closed first, without folding the log into the file, so that both are kept as they were found.
+    if (database_) database_->KeepLogOnClose();
     database_.reset();
+    // An empty log, which SQLite makes on opening the file, holds nothing worth keeping.
+    if (fs::exists(log) && fs::is_empty(log)) fs::remove(log);
+    const bool hasLog = fs::exists(log);
+    if (fs::exists(file_)) fs::rename(file_, kept);
+    if (hasLog) fs::rename(log, LogOf(kept));
     const bool hasBackup = fs::exists(backup_);
     engine::LogError(
-        "{}. It is kept as {}, and {}.", damage, kept.string(),
+        "{}. It is kept as {}{}, and {}.", damage, kept.string(), hasLog ? " with its log" : "",
         hasBackup ? "the last good copy takes its place" : "there is no good copy, so the game starts anew");
     if (hasBackup) fs::rename(backup_, file_);
     try {

@@ -11,8 +11,10 @@ namespace platform {
 //
 // - The file only ever holds the state at the end of some frame (or just after a purchase).
 // - Changes stay marked until they are committed, so what a full disk refused goes with a later commit.
-// - A checksum over all rows finds the damage that SQLite cannot see.
-// - A damaged file is renamed, never overwritten. The backup is only ever made from a file that has passed.
+// - A checksum over all rows finds the damage that SQLite cannot see, and a check of the log's frames the damage
+//   that SQLite would pass over in silence.
+// - A damaged file is renamed with its log, never overwritten. The backup is only ever made from a file that has
+//   passed.
 class SaveFile : public engine::Storage {
 public:
     static constexpr const char* kName = "save.sqlite";

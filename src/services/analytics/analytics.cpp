@@ -53,6 +53,10 @@ void Analytics::FanOut(Operation operation, const Args&... args) {
     for (const auto& logger : RunState<Analytics>().Loggers) std::invoke(operation, *logger, args...);
 }
 
+void Analytics::HoldPurchase(const Product& product) {
+    FanOut(&IAnalyticsLogger::HoldPurchase, product);
+}
+
 void Analytics::LogPurchase(const Product& product) {
     FanOut(&IAnalyticsLogger::LogPurchase, product);
 }

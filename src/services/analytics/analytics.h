@@ -14,6 +14,7 @@ namespace Larkspan {
 class IAnalyticsLogger {
 public:
     virtual ~IAnalyticsLogger() = default;
+    virtual void HoldPurchase(const Product& /*product*/) {}
     virtual void LogPurchase(const Product& /*product*/) {}
     virtual void LogAdImpression(AdType /*type*/) {}
     virtual void LogAdLoaded(AdType /*type*/) {}
@@ -36,6 +37,8 @@ public:
     static std::optional<std::string> AdvertiserId();
     static bool TrackingEnabled();
 
+    // Before the commit that credits a purchase, so that what a sink must keep of it is committed with it.
+    static void HoldPurchase(const Product& product);
     static void LogPurchase(const Product& product);
     static void LogAdImpression(AdType type);
     static void LogAdLoaded(AdType type);

@@ -45,6 +45,10 @@ FacebookLogger::FacebookLogger() : _scheduler(SCHEDULE_FILE_NAME, ChargeLogReque
     if (!Use<Application>().IsDevelopment()) _scheduler.Execute();
 }
 
+void FacebookLogger::HoldPurchase(const Product& product) {
+    _scheduler.Hold(product);
+}
+
 void FacebookLogger::LogPurchase(const Product& product) {
     Log("Scheduling purchase");
     try {

@@ -12,6 +12,8 @@ public:
 
     FacebookLogger();
 
+    // The report is held with the purchase's coins until its queue's file has it.
+    void HoldPurchase(const Product& product) override;
     void LogPurchase(const Product& product) override;
     void LogAdImpression(AdType type) override;
     void LogAdLoaded(AdType type) override;

@@ -5,10 +5,48 @@
 #include "services/list_extension.h"
 
 namespace Larkspan::Network {
+namespace {
+
+constexpr float kRetryInterval = 5;  // seconds, as the save file waits
+
+}  // namespace
 
 RequestQueue::RequestQueue(std::string saveFileName, Request request)
-    : _savePath(std::move(saveFileName)), _requestFunc(std::move(request)) {
+    : _savePath(std::move(saveFileName)), heldKey_("held:" + _savePath), _requestFunc(std::move(request)) {
     Load();
+}
+
+std::vector<std::string> RequestQueue::Held() const {
+    const auto list = nlohmann::json::parse(Prefs().GetString(heldKey_), nullptr, false);
+    std::vector<std::string> texts;
+    if (list.is_array()) {
+        for (const auto& text : list) {
+            if (text.is_string()) texts.push_back(text);
+        }
+    }
+    return texts;
+}
+
+void RequestQueue::Hold(const std::string& text) {
+    std::vector<std::string> texts = Held();
+    texts.push_back(text);
+    Prefs().Set(heldKey_, nlohmann::json(texts).dump());
+}
+
+// Once the file has them, the held texts go with the next commit.
+void RequestQueue::Release() {
+    if (!Prefs().Has(heldKey_)) {
+        taken_.clear();
+        return;
+    }
+    std::vector<std::string> texts = Held();
+    for (const std::string& taken : std::exchange(taken_, {}))
+        ListExtension::RemoveFirst(texts, [&](const std::string& text) { return text == taken; });
+    if (texts.empty()) {
+        Prefs().Delete(heldKey_);
+    } else {
+        Prefs().Set(heldKey_, nlohmann::json(texts).dump());
+    }
 }
 
 void RequestQueue::Load() {
@@ -24,22 +62,45 @@ void RequestQueue::Load() {
         LogError("{} cannot be read and is set aside: {}", _savePath, error.what());
         Use<Files>().SetAside(_savePath);
     }
+    // A crash came after the commit that held them and before the file was written.
+    size_t takenIn = 0;
+    for (const std::string& text : Held()) {
+        if (std::ranges::find(contents_, text) == contents_.end()) {
+            contents_.push_back(text);
+            ++takenIn;
+        }
+        taken_.push_back(text);
+    }
+    if (takenIn > 0) Log("{} takes in {} from the saved game", _savePath, takenIn);
     leftOver_ = ListExtension::Clone(contents_);
     Save();
 }
 
-void RequestQueue::Save() const {
+void RequestQueue::Save() {
     try {
         const std::string text = nlohmann::json{{"contents", contents_}}.dump();
         if (Use<Files>().ReadData(_savePath) != text) Use<Files>().WriteData(_savePath, text);
     } catch (const std::exception& error) {
-        // The queue in memory carries on, and the next change tries again.
-        LogError("{}", error.what());
+        // The queue in memory carries on, and what is held stays held.
+        if (!std::exchange(failing_, true)) LogError("Cannot save, and will try again: {}", error.what());
+        if (!std::exchange(retrying_, true)) {
+            World::Current().Post(
+                [self = Handle(*this)] {
+                    if (!self) return;
+                    self->retrying_ = false;
+                    if (self->failing_) self->Save();
+                },
+                kRetryInterval);
+        }
+        return;
     }
+    if (std::exchange(failing_, false)) Log("{} is saved again", _savePath);
+    Release();
 }
 
 void RequestQueue::Schedule(const std::string& text, std::function<void(bool)> done) {
     contents_.push_back(text);
+    taken_.push_back(text);
     Save();
     waiting_.push_back({text, [this, done = std::move(done)](bool sent) {
                             if (!sent) LogError("Schedule execution failed: {} remaining", contents_.size());

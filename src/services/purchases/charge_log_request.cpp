@@ -12,6 +12,10 @@ namespace {
 
 using Network::Json;
 
+struct HostlessNotice {
+    bool given = false;
+};
+
 Json OrNull(const std::optional<std::string>& text) {
     return text ? Json(*text) : Json();
 }
@@ -85,10 +89,10 @@ bool Accepted(const std::string& url, const Outcome<Network::ClientResponse>& ou
         const Network::ClientResponse& response = outcome.Get();
         if (!response.IsSuccess()) LogError("{}", Network::MaskSecrets(response.Content()));
         return response.IsSuccess();
-    } catch (const Network::TimeoutError&) {
-        LogWarning("Timeout expired\n{}", url);
-    } catch (const Network::RequestError&) {
-        LogWarning("Network is unreachable ({})", url);
+    } catch (const Network::TimeoutError& error) {
+        LogWarning("Timeout expired\n{} ({})", url, error.what());
+    } catch (const Network::RequestError& error) {
+        LogWarning("The report did not reach {}: {}", url, error.what());
     } catch (const std::exception& error) {
         LogError("{}", url);
         LogError("{}", error.what());
@@ -103,7 +107,10 @@ void ChargeLogRequest::Send(const Product& product, Completion<bool> done) {
     const std::string url = "https://" + host + "/api/chargeverify/";
     const Json report = RequestData(product);
     if (host.empty()) {
-        done(Accepted(url, std::make_exception_ptr(Network::RequestError("no backend host is set"))));
+        // Every queued report comes here at each start, so once a run is enough.
+        if (!std::exchange(RunState<HostlessNotice>().given, true))
+            Log("Purchase reports are kept until a backendHost is set");
+        done(false);
         return;
     }
     Network::TarnServer::Client().PostAsync(

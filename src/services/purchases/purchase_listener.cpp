@@ -42,6 +42,8 @@ void PurchaseListener::OnPurchaseComplete(const Product& product) {
     }
     const bool first = !AlreadyPurchased();
     Prefs().Set(kAlreadyPurchased, 1);
+    // One commit keeps the coins and the report, so that a crash can keep neither without the other.
+    Larkspan::Analytics::HoldPurchase(product);
     Use<Storage>().CommitAndSync();
 
     Larkspan::Analytics::LogPurchase(product);
