@@ -24,13 +24,17 @@ public:
 private:
     using Slots = std::vector<Handle<BankSlot>>;
 
-    // Of the basic offers, these two stand in the same place, and a remote setting picks one.
+    // Of the basic offers, these two stand in the same place, and a remote setting picks one. The one without adverts
+    // is also the first extra offer, which then leaves the extra ones.
     static constexpr size_t kVideoOffer = 2, kOfferWithoutAds = 3;
 
     static Routine ShowSlots(Slots slots);
     void ShowMoreOffers();
+    // In one row in the order of their reveal, with no gap; `moreOffers` stands in the place of the first extra one.
+    void LayOut(const Slots& basic, const Slots& extra);  // in the layout
 
     Slots basicSlots, extraSlots;
+    Slots shownExtras;  // those of `extraSlots` that are not among the basic offers
     Handle<Button> close, moreOffers;
     Handle<Text> crystals, needCoinsCount;
     Handle<Node> needCoins, bankRect, viewportRect;
