@@ -22,6 +22,7 @@ bool FirstTime(const char* key) {
 void Bank::Start() {
     size1 = bankRect->size;
     SetShown(false);
+    shield->Hide();
     OnPress(*moreOffers, [this] { ShowMoreOffers(); });
     OnPress(*close, [this] { Close(false); });
 }
@@ -69,10 +70,11 @@ void Bank::ShowMoreOffers() {
 
 void Bank::Close(bool /*purchased*/) {
     SetShown(false);
+    shield->Hide();
     if (completeEvent) completeEvent();
 }
 
 void Bank::Update() {
     crystals->SetNumber(CloudVariables::Coins.Get());
-    if (CurrentInput().BackPressed()) Close(false);
+    if (CurrentInput().BackPressed() && !shield->IsShown()) Close(false);
 }

@@ -17,6 +17,10 @@ public:
     void Show(Action ev = nullptr);
     void Close(bool purchased);
 
+    // A completed purchase closes the bank a moment later. Until then it takes no taps and no back key, so that a
+    // second tap on the vanished sheet cannot press the offer beneath.
+    void Freeze() const { shield->Show(); }
+
     void Awake() override { KeepFirst(instance); }
     void Start() override;
     void Update() override;
@@ -37,7 +41,7 @@ private:
     Slots shownExtras;  // those of `extraSlots` that are not among the basic offers
     Handle<Button> close, moreOffers;
     Handle<Text> crystals, needCoinsCount;
-    Handle<Node> needCoins, bankRect, viewportRect;
+    Handle<Node> needCoins, bankRect, viewportRect, shield;
     Vec2 size1;  // of `bankRect` with every offer
     Action completeEvent;
 };

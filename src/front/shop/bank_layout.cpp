@@ -69,6 +69,8 @@ void Bank::Build() {
     KeyLabel(*bank.needCoins, "youstillneed", {-390, 0, 560, 56}, {38, kInk, kClear, Text::Align::kEnd});
     bank.needCoinsCount = Counter(*bank.needCoins, "needCoinsCount", "coin", {0, 0, 160, 60});
     KeyLabel(*bank.needCoins, "touselightbulb", {390, 0, 560, 56}, {38, kInk, kClear, Text::Align::kStart});
+
+    bank.shield = Backdrop(root.AddChild("shield").Stretched(), kClear).GetNode();
 }
 
 void Bank::LayOut(const Slots& basic, const Slots& extra) {
