@@ -46,6 +46,29 @@ TEST_F(MatchTest, AWonMatchPassesThroughThreeModesAndAdvancesTheLevel) {
     EXPECT_THAT(Events(), ElementsAre("game_start", "level_start", "level_complete", "level_start"));
 }
 
+TEST_F(MatchTest, TheRoundIntroIsOffTheScreenBeforeItIsHidden) {
+    const auto onScreen = [](const Node& window) {
+        bool seen = false;
+        window.Visit([&](const Node& node) { seen |= !node.WorldBounds().Intersect({{}, Screen()}).Empty(); });
+        return seen;
+    };
+    for (const Vec2 screen : {Vec2{1920, 1080}, {1440, 1080}}) {
+        options.screen = screen;
+        OpenMap();
+        driver->StartMatch(0);
+        const auto roots = World::Current().Roots();
+        const Node& intro = **std::ranges::find(roots, "matchmaking", &Node::name);
+        const Node &location = intro.Child("locationWindow"), &description = intro.Child("panel");
+        WaitUntil([&] { return description.IsShown(); });
+        bool lastSeen = true;
+        while (description.IsShown()) {
+            lastSeen = onScreen(location) || onScreen(description);
+            driver->Wait(playtest::Driver::kFrame);
+        }
+        EXPECT_FALSE(lastSeen) << screen.x;
+    }
+}
+
 TEST_F(MatchTest, AReplayListsTwelveLeavesTheLevelAndTimesOutToTheMap) {
     OpenMap(5);
     Tap("level4/pivot/unlocked");
