@@ -1,4 +1,5 @@
 #include "play/picture/ho_interface.h"
+#include "play/picture/side_panel.h"
 #include "support/game_test.h"
 
 using namespace testing;
@@ -9,6 +10,19 @@ class MatchTest : public GameTest {
 protected:
     static Matchmaking& Match() { return *Matchmaking::instance; }
     static GameBot& Participant(size_t index) { return *Match().gamePlayers.at(index); }
+
+    // The side panel's frames, from the top down.
+    static std::vector<const GameBotFrame*> SidePanel() {
+        std::vector<const GameBotFrame*> frames;
+        for (Node* root : World::Current().Roots()) {
+            for (GameBotFrame* frame : root->All<GameBotFrame>()) {
+                if (frame->GetNode().IsShown()) frames.push_back(frame);
+            }
+        }
+        std::ranges::sort(frames, std::greater(),
+                          [](const GameBotFrame* frame) { return frame->GetNode().position.y; });
+        return frames;
+    }
 
     void LoseMatch() {
         // With a point each they are all ahead of an idle player when the first round ends.
@@ -259,6 +273,23 @@ TEST_F(MatchTest, ASceneLoadThatTakesAnOpenMessageGivesTheBackKeyBack) {
     EXPECT_FALSE(Shows("Quit the game?"));
     Back();
     EXPECT_TRUE(Shows("Quit the game?"));
+}
+
+TEST_F(MatchTest, TheSidePanelShowsTheFinishingFindOfAnOpponentInTheFrameItEndsTheRound) {
+    OpenMap();
+    StartMatch(0);
+    while (Match().IsRoundOpen()) driver->Wait(playtest::Driver::kFrame);
+    const auto frames = SidePanel();
+    const GameBot& winner = *frames.front()->bot;
+    EXPECT_FALSE(winner.info.player);
+    EXPECT_EQ(winner.round[0], 6);
+    const Node& frame = frames.front()->GetNode();
+    EXPECT_EQ(frame.Get<Text>("round1/text").text, "6/6");
+    EXPECT_EQ(frame.Get<Text>("score").text, std::to_string(winner.score));
+    EXPECT_FALSE(frame.Child("round2").IsShown());
+    Wait(1);  // while the curtain closes, the panel stays as the round ended
+    EXPECT_EQ(SidePanel().front()->bot.get(), &winner);
+    EXPECT_EQ(frame.Get<Text>("round1/text").text, "6/6");
 }
 
 TEST_F(MatchTest, OpponentsSpeedUpWithPracticeAndProgress) {
