@@ -5,7 +5,11 @@ using namespace testing;
 
 namespace {
 
-using MapTest = GameTest;
+class MapTest : public GameTest {
+protected:
+    static std::vector<std::string> OffersInTheBank();
+};
+
 using V = CloudVariables;
 
 TEST_F(MapTest, ANewPlayerGoesFromTheProfileThroughAMatchToTheLeaderboard) {
@@ -82,10 +86,8 @@ TEST_F(MapTest, TheBackKeyClosesTheBankOrAsksToQuit) {
 }
 
 // The offers that show, left to right, by their product ids without the common part.
-std::vector<std::string> OffersInTheBank() {
-    const auto roots = World::Current().Roots();
-    const Node& bank = **std::ranges::find(roots, "bank", &Node::name);
-    const Node& row = bank.Child("panel/well/viewport/content");
+std::vector<std::string> MapTest::OffersInTheBank() {
+    const Node& row = Root("bank").Child("panel/well/viewport/content");
     std::vector<const Node*> offers;
     for (const auto& child : row.Children()) {
         if (child->IsShown() && child->TryGet<BankSlot>()) offers.push_back(child.get());

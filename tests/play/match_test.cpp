@@ -70,8 +70,7 @@ TEST_F(MatchTest, TheRoundIntroIsOffTheScreenBeforeItIsHidden) {
         options.screen = screen;
         OpenMap();
         driver->StartMatch(0);
-        const auto roots = World::Current().Roots();
-        const Node& intro = **std::ranges::find(roots, "matchmaking", &Node::name);
+        const Node& intro = Root("matchmaking");
         const Node &location = intro.Child("locationWindow"), &description = intro.Child("panel");
         WaitUntil([&] { return description.IsShown(); });
         bool lastSeen = true;
@@ -273,6 +272,40 @@ TEST_F(MatchTest, ASceneLoadThatTakesAnOpenMessageGivesTheBackKeyBack) {
     EXPECT_FALSE(Shows("Quit the game?"));
     Back();
     EXPECT_TRUE(Shows("Quit the game?"));
+}
+
+TEST_F(MatchTest, TheSidePanelRanksByFindsAndWarnsWhenAnOpponentIsTwoFindsFromTheEnd) {
+    struct Case {
+        std::array<int, 4> finds;  // the player's first; of the six of the first level
+        std::array<size_t, 4> fromTheTop;
+        bool danger;
+    };
+    const Case cases[] = {
+        {{1, 3, 0, 2}, {1, 3, 0, 2}, false},
+        {{4, 3, 1, 2}, {0, 1, 3, 2}, false},  // the player's own finds are no danger
+        {{4, 3, 4, 2}, {0, 2, 1, 3}, true},   // and the player stands above an opponent with as many
+    };
+    OpenMap();
+    StartMatch(0);
+    Back();  // the quit question holds the opponents still
+    for (const auto& [finds, fromTheTop, danger] : cases) {
+        while (Participant(0).ObjectsFound() < finds[0]) Match().PlayerMove(1);
+        for (size_t i = 1; i < finds.size(); ++i) {
+            while (Participant(i).ObjectsFound() < finds[i]) Match().AIMove(Participant(i), 1);
+        }
+        Wait(1);
+        const auto frames = SidePanel();
+        ASSERT_EQ(frames.size(), 4);
+        for (size_t row = 0; row < frames.size(); ++row) {
+            EXPECT_EQ(frames[row]->bot.get(), &Participant(fromTheTop[row])) << row;
+            EXPECT_EQ(frames[row]->GetNode().Get<Text>("round1/text").text,
+                      fmt::format("{}/6", finds[fromTheTop[row]]));
+        }
+        const auto player = std::ranges::find(fromTheTop, 0) - fromTheTop.begin();
+        const Color tint = frames[size_t(player)]->GetNode().Get<Image>().color;
+        EXPECT_EQ(tint.g == 0.75F && tint.b == 0.65F && tint.r >= 0.8F, danger);
+        EXPECT_EQ(tint == (Color{0.7F, 1, 0.7F}), !danger);
+    }
 }
 
 TEST_F(MatchTest, TheSidePanelShowsTheFinishingFindOfAnOpponentInTheFrameItEndsTheRound) {
