@@ -1,10 +1,15 @@
+#include "front/shop/bank_slot.h"
 #include "support/game_test.h"
 
 using namespace testing;
 
 namespace {
 
-using MapTest = GameTest;
+class MapTest : public GameTest {
+protected:
+    static std::vector<std::string> OffersInTheBank();
+};
+
 using V = CloudVariables;
 
 TEST_F(MapTest, ANewPlayerGoesFromTheProfileThroughAMatchToTheLeaderboard) {
@@ -97,15 +102,40 @@ TEST_F(MapTest, TheBackKeyClosesTheBankOrAsksToQuit) {
     EXPECT_TRUE(driver->GetGame().GetDesktop().machine.WantsToQuit());
 }
 
-TEST_F(MapTest, TheBankRevealsEveryPackAndTheVideoUnlessAdvertsAreOff) {
+// The offers that show, left to right, by their product ids without the common part.
+std::vector<std::string> MapTest::OffersInTheBank() {
+    const Node& row = Root("bank").Child("panel/well/viewport/content");
+    std::vector<const Node*> offers;
+    for (const auto& child : row.Children()) {
+        if (child->IsShown() && child->TryGet<BankSlot>()) offers.push_back(child.get());
+    }
+    std::ranges::sort(offers, {}, [](const Node* offer) { return offer->position.x; });
+    std::vector<std::string> ids;
+    for (const Node* offer : offers) {
+        // One pitch apart, so that no offer covers another and none leaves a gap.
+        if (!ids.empty()) {
+            EXPECT_FLOAT_EQ(offer->position.x - offers[ids.size() - 1]->position.x, 310);
+        }
+        ids.push_back(offer->name.substr(offer->name.rfind('.') + 1));
+    }
+    return ids;
+}
+
+TEST_F(MapTest, TheBankRevealsEachPackOnceAndTheVideoUnlessAdvertsAreOff) {
+    const std::vector<std::string> packs = {"qv110", "qv160", "qv240", "qv390", "qv500", "qv1060", "qv1520", "qv4000"};
     for (const bool adverts : {true, false}) {
         WriteSettings(Json{{"remoteSettings", {{"DisableAds", !adverts}}}}.dump());
         OpenMap();
         Tap("addMoney");
         Wait(1);
         EXPECT_EQ(CanTap("coinButton"), adverts);
+        // Without the video the first extra pack takes its place.
+        std::vector<std::string> expected = {"qv20", "qv45", adverts ? "qvads" : "qv110"};
+        EXPECT_EQ(OffersInTheBank(), expected);
         Tap("moreOffers");
         Wait(2);
+        expected.insert(expected.end(), packs.begin() + (adverts ? 0 : 1), packs.end());
+        EXPECT_EQ(OffersInTheBank(), expected);
         std::set<std::string> seen;
         for (int page = 0; page < 4; ++page) {
             for (const std::string& text : Texts()) seen.insert(text);

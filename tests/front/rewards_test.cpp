@@ -27,19 +27,23 @@ TEST_F(RewardsTest, TheWeeksEndPaysByPlaceEvenAcrossAnExit) {
     ASSERT_EQ(Prefs().GetInt("TournamentFinished"), 1);
     Launch();
     EXPECT_EQ(V::Trophies.Get(), 0);
+    WaitForCurtain();
+    Tap("content/open");  // the chest that fell due meanwhile comes first
     WaitForButton("ok");
     EXPECT_THAT(Texts(), IsSupersetOf({"Congratulations! Your place in weekly tournament: 1", "Tournament is finished!",
                                        "9000"}));
     Wait(10);
-    EXPECT_EQ(Coins(), 525);
+    EXPECT_EQ(Coins(), 530);
 }
 
 TEST_F(RewardsTest, AWeekWithoutPointsPaysNothing) {
     OpenMap();
     driver->MoveClock(7 * kDay);
+    Wait(0.1);
+    Tap("content/open");  // the chest that fell due meanwhile comes first
     WaitForButton("ok");
     EXPECT_THAT(Texts(), Contains(HasSubstr("didn't win")).Times(2));  // the message, and the winners' window behind it
-    EXPECT_EQ(Coins(), 25);
+    EXPECT_EQ(Coins(), 30);
 }
 
 TEST(Prizes, FallWithThePlace) {
@@ -126,6 +130,32 @@ TEST_F(RewardsTest, AChestIsPaidAtTheTapAndComesBackUntilThen) {
         EXPECT_EQ(Prefs().GetString("day"), "2");
         Wait(0.6);
     }
+}
+
+TEST_F(RewardsTest, TheCalendarAndTheWeeksWinnersTakeTurns) {
+    OpenMap();
+    const auto bothShow = [] { return Shows("Daily bonus") && Shows("Tournament is finished!"); };
+    const auto waitAndWatch = [&](double seconds) {
+        for (; seconds > 0; seconds -= playtest::Driver::kFrame) {
+            Wait(playtest::Driver::kFrame);
+            ASSERT_FALSE(bothShow());
+        }
+    };
+    driver->MoveClock(7 * kDay);  // the week ends, and a chest is due
+    waitAndWatch(6);
+    EXPECT_TRUE(Shows("Daily bonus"));
+    Tap("content/open");
+    waitAndWatch(3);
+    EXPECT_TRUE(Shows("Tournament is finished!"));
+    Tap("ok");
+
+    // A chest that falls due while the winners show waits for them to close.
+    driver->MoveClock(kDay);
+    waitAndWatch(3);
+    EXPECT_FALSE(Shows("Daily bonus"));
+    Tap("close");
+    Wait(0.1);
+    EXPECT_TRUE(Shows("Daily bonus"));
 }
 
 TEST_F(RewardsTest, ShelvesOpenWithTheirCountryAndShowWhatIsMissing) {

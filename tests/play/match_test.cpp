@@ -1,4 +1,5 @@
 #include "play/picture/ho_interface.h"
+#include "play/picture/side_panel.h"
 #include "support/game_test.h"
 
 using namespace testing;
@@ -9,6 +10,19 @@ class MatchTest : public GameTest {
 protected:
     static Matchmaking& Match() { return *Matchmaking::instance; }
     static GameBot& Participant(size_t index) { return *Match().gamePlayers.at(index); }
+
+    // The side panel's frames, from the top down.
+    static std::vector<const GameBotFrame*> SidePanel() {
+        std::vector<const GameBotFrame*> frames;
+        for (Node* root : World::Current().Roots()) {
+            for (GameBotFrame* frame : root->All<GameBotFrame>()) {
+                if (frame->GetNode().IsShown()) frames.push_back(frame);
+            }
+        }
+        std::ranges::sort(frames, std::greater(),
+                          [](const GameBotFrame* frame) { return frame->GetNode().position.y; });
+        return frames;
+    }
 
     void LoseMatch() {
         // With a point each they are all ahead of an idle player when the first round ends.
@@ -44,6 +58,28 @@ TEST_F(MatchTest, AWonMatchPassesThroughThreeModesAndAdvancesTheLevel) {
     EXPECT_EQ(Scene(), "usa6");
     EXPECT_EQ(Player::player->items.size(), 7);
     EXPECT_THAT(Events(), ElementsAre("game_start", "level_start", "level_complete", "level_start"));
+}
+
+TEST_F(MatchTest, TheRoundIntroIsOffTheScreenBeforeItIsHidden) {
+    const auto onScreen = [](const Node& window) {
+        bool seen = false;
+        window.Visit([&](const Node& node) { seen |= !node.WorldBounds().Intersect({{}, Screen()}).Empty(); });
+        return seen;
+    };
+    for (const Vec2 screen : {Vec2{1920, 1080}, {1440, 1080}}) {
+        options.screen = screen;
+        OpenMap();
+        driver->StartMatch(0);
+        const Node& intro = Root("matchmaking");
+        const Node &location = intro.Child("locationWindow"), &description = intro.Child("panel");
+        WaitUntil([&] { return description.IsShown(); });
+        bool lastSeen = true;
+        while (description.IsShown()) {
+            lastSeen = onScreen(location) || onScreen(description);
+            driver->Wait(playtest::Driver::kFrame);
+        }
+        EXPECT_FALSE(lastSeen) << screen.x;
+    }
 }
 
 TEST_F(MatchTest, AReplayListsTwelveLeavesTheLevelAndTimesOutToTheMap) {
@@ -236,6 +272,57 @@ TEST_F(MatchTest, ASceneLoadThatTakesAnOpenMessageGivesTheBackKeyBack) {
     EXPECT_FALSE(Shows("Quit the game?"));
     Back();
     EXPECT_TRUE(Shows("Quit the game?"));
+}
+
+TEST_F(MatchTest, TheSidePanelRanksByFindsAndWarnsWhenAnOpponentIsTwoFindsFromTheEnd) {
+    struct Case {
+        std::array<int, 4> finds;  // the player's first; of the six of the first level
+        std::array<size_t, 4> fromTheTop;
+        bool danger;
+    };
+    const Case cases[] = {
+        {{1, 3, 0, 2}, {1, 3, 0, 2}, false},
+        {{4, 3, 1, 2}, {0, 1, 3, 2}, false},  // the player's own finds are no danger
+        {{4, 3, 4, 2}, {0, 2, 1, 3}, true},   // and the player stands above an opponent with as many
+    };
+    OpenMap();
+    StartMatch(0);
+    Back();  // the quit question holds the opponents still
+    for (const auto& [finds, fromTheTop, danger] : cases) {
+        while (Participant(0).ObjectsFound() < finds[0]) Match().PlayerMove(1);
+        for (size_t i = 1; i < finds.size(); ++i) {
+            while (Participant(i).ObjectsFound() < finds[i]) Match().AIMove(Participant(i), 1);
+        }
+        Wait(1);
+        const auto frames = SidePanel();
+        ASSERT_EQ(frames.size(), 4);
+        for (size_t row = 0; row < frames.size(); ++row) {
+            EXPECT_EQ(frames[row]->bot.get(), &Participant(fromTheTop[row])) << row;
+            EXPECT_EQ(frames[row]->GetNode().Get<Text>("round1/text").text,
+                      fmt::format("{}/6", finds[fromTheTop[row]]));
+        }
+        const auto player = std::ranges::find(fromTheTop, 0) - fromTheTop.begin();
+        const Color tint = frames[size_t(player)]->GetNode().Get<Image>().color;
+        EXPECT_EQ(tint.g == 0.75F && tint.b == 0.65F && tint.r >= 0.8F, danger);
+        EXPECT_EQ(tint == (Color{0.7F, 1, 0.7F}), !danger);
+    }
+}
+
+TEST_F(MatchTest, TheSidePanelShowsTheFinishingFindOfAnOpponentInTheFrameItEndsTheRound) {
+    OpenMap();
+    StartMatch(0);
+    while (Match().IsRoundOpen()) driver->Wait(playtest::Driver::kFrame);
+    const auto frames = SidePanel();
+    const GameBot& winner = *frames.front()->bot;
+    EXPECT_FALSE(winner.info.player);
+    EXPECT_EQ(winner.round[0], 6);
+    const Node& frame = frames.front()->GetNode();
+    EXPECT_EQ(frame.Get<Text>("round1/text").text, "6/6");
+    EXPECT_EQ(frame.Get<Text>("score").text, std::to_string(winner.score));
+    EXPECT_FALSE(frame.Child("round2").IsShown());
+    Wait(1);  // while the curtain closes, the panel stays as the round ended
+    EXPECT_EQ(SidePanel().front()->bot.get(), &winner);
+    EXPECT_EQ(frame.Get<Text>("round1/text").text, "6/6");
 }
 
 TEST_F(MatchTest, OpponentsSpeedUpWithPracticeAndProgress) {

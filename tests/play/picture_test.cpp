@@ -138,4 +138,19 @@ TEST_F(PictureTest, TheZoomIsBoughtOnceAndNoPanShowsAnEdgeOrCountsAsAMisclick) {
     EXPECT_EQ(Coins(), 5);
 }
 
+TEST_F(PictureTest, TheZoomButtonShowsWhichWayAPressGoes) {
+    OpenMap();
+    StartMatch(0);
+    const auto look = [] { return Root("overlay").Get<Image>("panel/notimer/icon").sprite.name; };
+    EXPECT_EQ(look(), "zoom");
+    Tap("notimer");
+    EXPECT_EQ(look(), "zoom-out");
+    Tap("notimer");
+    EXPECT_EQ(look(), "zoom");
+    Tap("notimer");
+    driver->SetCloud("Coins", 10);
+    Tap("panel/hint");  // which zooms out
+    EXPECT_EQ(look(), "zoom");
+}
+
 }  // namespace

@@ -146,8 +146,10 @@ TEST_F(Crash, AtAWeeksEndPaysThePrizeExactlyOnce) {
                      Wait(0.2);
                  },
                  [this](int) {
+                     WaitForCurtain();
+                     Tap("content/open");  // the chest that fell due meanwhile comes first
                      Wait(5);
-                     EXPECT_EQ(Coins(), 525);
+                     EXPECT_EQ(Coins(), 530);
                      EXPECT_EQ(CloudVariables::Trophies.Get(), 0);
                  });
 }

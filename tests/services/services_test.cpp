@@ -105,6 +105,28 @@ TEST_F(ServicesTest, APackIsBoughtThroughTheTestSheet) {
     EXPECT_EQ(PurchaseListener::GetProductPrice("com.quennwick.wendro10hints"), "$1.99");
 }
 
+TEST_F(ServicesTest, ADoubleTapOnBuyBuysOnceAndPressesNothingBeneath) {
+    for (const bool adverts : {true, false}) {
+        WriteSettings(Json{{"remoteSettings", {{"DisableAds", !adverts}}}}.dump());
+        OpenMap();
+        Tap("addMoney");
+        Wait(1);
+        Tap("com.quennwick.qv20/bg/iapButton");
+        // The sheet's Buy lies over the third offer: the video, or a pack.
+        const Vec2 buy = playtest::PointOf("buy").value();
+        driver->Tap(buy);
+        driver->Tap(buy);
+        EXPECT_FALSE(Shows("no money is charged"));
+        Wait(1);
+        EXPECT_TRUE(CanTap("play"));
+        EXPECT_EQ(Coins(), 45);
+        EXPECT_EQ(Json::parse(DataFile("charges.sch"))["contents"].size(), 1);
+        EXPECT_THAT(Events(), AllOf(Contains("iap_transaction").Times(1), Not(Contains("ad_start"))));
+        Quit();  // and starts afresh
+        for (const auto& file : fs::directory_iterator(folder.Path())) fs::remove_all(file);
+    }
+}
+
 TEST_F(ServicesTest, TheBackgroundSchedulesTwentyRemindersAndStopsTheMusicUntilTheReturn) {
     OpenMap();
     const auto musicPlays = [] { return Use<Audio>().IsPlaying("sound/music/menu.ogg"); };

@@ -86,6 +86,11 @@ void GameTest::Misclick(int times) {
     for (; times > 0; --times) driver->Tap(Vec2{corner.x, Screen().y - corner.y});
 }
 
+const Node& GameTest::Root(const std::string& name) {
+    const auto roots = World::Current().Roots();
+    return **std::ranges::find(roots, name, &Node::name);
+}
+
 std::vector<std::string> GameTest::Texts() {
     std::vector<std::string> texts;
     for (const Text* text : playtest::ShownTexts()) texts.push_back(text->text);

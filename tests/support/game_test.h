@@ -62,6 +62,7 @@ protected:
     void Misclick(int times);
 
     static const std::string& Scene() { return World::Current().SceneName(); }
+    static const Node& Root(const std::string& name);
     static int Coins() { return CloudVariables::Coins.Get(); }
     static std::vector<std::string> Texts();
     static bool Shows(const std::string& text);  // as part of any shown text

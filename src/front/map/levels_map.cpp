@@ -119,7 +119,8 @@ void LevelsMap::Play(std::function<int()> level) const {
 
 void LevelsMap::Update() {
     UpdateHeader();
-    dailyBonus->Show();
+    // One window at a time: a chest that falls due waits for the boards, and they wait for it (MapRewards).
+    if (!tournament->IsOpen()) dailyBonus->Show();
     if (Matchmaking::TimeRecieved()) {
         looseTimer->text = LostWindow::GetRemainingTime();
         looseFrame->SetShown(!looseTimer->text.empty());
@@ -127,7 +128,7 @@ void LevelsMap::Update() {
     }
     if (std::exchange(updateCoins, false)) coins->SetNumber(CloudVariables::Coins.Get());
     UpdatePlayer();
-    rewards_.Update(*tournament);
+    rewards_.Update(*tournament, *dailyBonus);
 }
 
 // A new player goes from the profile straight into a match, and sees the map only after it.

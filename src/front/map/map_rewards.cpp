@@ -1,6 +1,7 @@
 #include "front/map/map_rewards.h"
 
 #include "core/cloud/cloud_variables.h"
+#include "front/rewards/daily_bonus.h"
 #include "front/rewards/loot.h"
 #include "front/windows/message_box.h"
 #include "play/match/matchmaking.h"
@@ -27,13 +28,15 @@ bool Take(const char* flag) {
 
 }  // namespace
 
-void MapRewards::Update(Tournament& tournament) {
+void MapRewards::Update(Tournament& tournament, const DailyBonus& dailyBonus) {
     if (RunsOut(checkNewLevel)) PayLevels();
     if (!RunsOut(checkTournament)) return;
     checkTournament = kInterval;
-    // The week's result would replace the level-up message, or be lost behind a match that is starting, and it cannot
-    // be paid before the boards exist.
-    if (MessageBox::wnd->newLevel->IsShown() || Matchmaking::RunningRound() || !Matchmaking::TimeRecieved()) return;
+    // The week's result would replace the level-up message, cover the calendar or be lost behind a match that is
+    // starting, and it cannot be paid before the boards exist.
+    if (MessageBox::wnd->newLevel->IsShown() || dailyBonus.IsShown() || Matchmaking::RunningRound() ||
+        !Matchmaking::TimeRecieved())
+        return;
     if (Take("TournamentFinished")) {
         PayWeek(tournament);
     } else if (Take("ShowLeaderboard")) {

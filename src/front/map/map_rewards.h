@@ -1,11 +1,12 @@
 #pragma once
 
 // What the matches have left for the map to do: pay experience levels and a finished week, and show the leaderboard.
+class DailyBonus;
 class Tournament;
 
 class MapRewards {
 public:
-    void Update(Tournament& tournament);
+    void Update(Tournament& tournament, const DailyBonus& dailyBonus);
 
 private:
     static constexpr float kInterval = 2;

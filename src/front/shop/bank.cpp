@@ -22,6 +22,7 @@ bool FirstTime(const char* key) {
 void Bank::Start() {
     size1 = bankRect->size;
     SetShown(false);
+    shield->Hide();
     OnPress(*moreOffers, [this] { ShowMoreOffers(); });
     OnPress(*close, [this] { Close(false); });
 }
@@ -42,6 +43,10 @@ void Bank::Show(Action ev) {
     const size_t leftOut = Use<RemoteSettings>().GetBool("DisableAds") ? kVideoOffer : kOfferWithoutAds;
     offers[leftOut]->SetShown(false);
     offers.erase(offers.begin() + ptrdiff_t(leftOut));
+    shownExtras.clear();
+    std::ranges::copy_if(extraSlots, std::back_inserter(shownExtras),
+                         [&](const Handle<BankSlot>& slot) { return std::ranges::find(offers, slot) == offers.end(); });
+    LayOut(offers, shownExtras);
     StartRoutine(ShowSlots(offers));
 
     if (FirstTime("bank_open")) SendEvent("store_opened", {{"type", "premium"}});
@@ -60,15 +65,16 @@ void Bank::ShowMoreOffers() {
     if (FirstTime("MoreOffers")) SendEvent("store_item_click", {{"type", "premium"}, {"item_id", "more"}});
     bankRect->size = size1;
     moreOffers->SetShown(false);
-    StartRoutine(ShowSlots(extraSlots));
+    StartRoutine(ShowSlots(shownExtras));
 }
 
 void Bank::Close(bool /*purchased*/) {
     SetShown(false);
+    shield->Hide();
     if (completeEvent) completeEvent();
 }
 
 void Bank::Update() {
     crystals->SetNumber(CloudVariables::Coins.Get());
-    if (CurrentInput().BackPressed()) Close(false);
+    if (CurrentInput().BackPressed() && !shield->IsShown()) Close(false);
 }

@@ -16,8 +16,8 @@ float ColumnX(int column) {
 
 }  // namespace
 
-BankSlot& BankSlot::Build(Node& parent, const std::string& productId, const std::string& art, float x) {
-    Node& node = Group(parent, productId, {x, 0, 0, 0, kLeft});
+BankSlot& BankSlot::Build(Node& parent, const std::string& productId, const std::string& art) {
+    Node& node = Group(parent, productId, {0, 0, 0, 0, kLeft});
     BankSlot& slot = node.Add<BankSlot>();
     Node& card = Art(node, "bg", "card", {0, 0, 290, 460}).GetNode();
     slot.bg = card;
@@ -52,16 +52,16 @@ void Bank::Build() {
     const ScrollView& view = Scroller(well, "viewport", {0, 0, kViewportWidth, 490}, ScrollView::Axis::kHorizontal);
     bank.viewportRect = view.GetNode();
     bank.bankRect = view.content;
-    const auto offer = [&](int row, int column) -> BankSlot& {
+    // Show places them.
+    const auto offer = [&](int row) -> BankSlot& {
         const std::string art = row == 0 ? "icons/video" : fmt::format("packs/{}", row / 2 + 1);
-        return BankSlot::Build(*bank.bankRect, std::string(Data::bank().Item(row).id), art, ColumnX(column));
+        return BankSlot::Build(*bank.bankRect, std::string(Data::bank().Item(row).id), art);
     };
-    constexpr int kBestSeller = 5;
-    bank.basicSlots = {offer(1, 0), offer(2, 1), offer(0, 2), offer(kBestSeller, 2)};
-    for (int row = 3; row < Data::bank().Length(); ++row) bank.extraSlots.emplace_back(offer(row, row));
-    bank.bankRect->size.x = ColumnX(Data::bank().Length() - 1) + ColumnX(0);
+    constexpr int kFirstExtra = 3;
+    for (int row = kFirstExtra; row < Data::bank().Length(); ++row) bank.extraSlots.emplace_back(offer(row));
+    bank.basicSlots = {offer(1), offer(2), offer(0), bank.extraSlots.front()};
 
-    bank.moreOffers = ArtButton(*bank.bankRect, "moreOffers", "button-orange", {ColumnX(3), 0, 290, 300, kLeft});
+    bank.moreOffers = ArtButton(*bank.bankRect, "moreOffers", "button-orange", {0, 0, 290, 300, kLeft});
     Art(bank.moreOffers->GetNode(), "icon", "icons/plus", {0, 70});
     KeyLabel(bank.moreOffers->GetNode(), "moreoffers", {0, -44, 240, 110}, Light(40));
 
@@ -69,4 +69,15 @@ void Bank::Build() {
     KeyLabel(*bank.needCoins, "youstillneed", {-390, 0, 560, 56}, {38, kInk, kClear, Text::Align::kEnd});
     bank.needCoinsCount = Counter(*bank.needCoins, "needCoinsCount", "coin", {0, 0, 160, 60});
     KeyLabel(*bank.needCoins, "touselightbulb", {390, 0, 560, 56}, {38, kInk, kClear, Text::Align::kStart});
+
+    bank.shield = Backdrop(root.AddChild("shield").Stretched(), kClear).GetNode();
+}
+
+void Bank::LayOut(const Slots& basic, const Slots& extra) {
+    int column = 0;
+    for (const Slots* row : {&basic, &extra}) {
+        for (const Handle<BankSlot>& slot : *row) slot->GetNode().position.x = ColumnX(column++);
+    }
+    moreOffers->GetNode().position.x = ColumnX(int(basic.size()));
+    size1.x = ColumnX(column - 1) + ColumnX(0);
 }

@@ -7,7 +7,7 @@
 // One offer of the bank: a coin pack with a store button, or the video, whose node bears its product id.
 class BankSlot : public Component {
 public:
-    static BankSlot& Build(Node& parent, const std::string& productId, const std::string& art, float x);
+    static BankSlot& Build(Node& parent, const std::string& productId, const std::string& art);
 
     const std::string& AD_PLACEMENT() const { return GetNode().name; }
 

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr float kIntroTravel = 400;
 constexpr float kSmallestCheckmark = 0.3F;
 constexpr float kCheckmarkStep = (1 - kSmallestCheckmark) * kFixedStep;
 
@@ -46,8 +45,8 @@ Node& MatchScreen::NewSlot() const {
 }
 
 void MatchScreen::BeginIntro(const Level& level, int levelIndex) const {
-    locationWindow->position = defaultLocationWindowPos + Vec2{0, kIntroTravel};
-    descWindow->position = defaultDescWindowPos - Vec2{0, kIntroTravel};
+    locationWindow->position = defaultLocationWindowPos + Vec2{0, locationTravel};
+    descWindow->position = defaultDescWindowPos - Vec2{0, descTravel};
     locationWindow->Show();
     descWindow->Show();
     locationName->text =
@@ -58,7 +57,7 @@ void MatchScreen::BeginIntro(const Level& level, int levelIndex) const {
 void MatchScreen::ShowIntro(int roundId, const RoundInfo& info, int participants, float countdown, float step) const {
     descWindow->Show();
     locationWindow->Show();
-    EaseIntro(0, step);
+    EaseIntro(false, step);
     status->text = fmt::format("{} {}{}", Localize("roundwillstartin"), int(countdown), Localize("secshort"));
     round->text = fmt::format("{} {}", Localize("round"), roundId + 1);
     for (int mode = 0; const Handle<Node>& picture : modes) picture->SetShown(mode++ == info.mode);
@@ -68,13 +67,15 @@ void MatchScreen::ShowIntro(int roundId, const RoundInfo& info, int participants
 }
 
 void MatchScreen::WithdrawIntro(float step) const {
-    EaseIntro(kIntroTravel, step);
+    EaseIntro(true, step);
 }
 
-void MatchScreen::EaseIntro(float offset, float step) const {
+void MatchScreen::EaseIntro(bool away, float step) const {
     const float share = std::min(1.F, 4 * step);
-    descWindow->position += (defaultDescWindowPos - Vec2{0, offset} - descWindow->position) * share;
-    locationWindow->position += (defaultLocationWindowPos + Vec2{0, offset} - locationWindow->position) * share;
+    const Vec2 desc = defaultDescWindowPos - Vec2{0, away ? descTravel : 0};
+    const Vec2 location = defaultLocationWindowPos + Vec2{0, away ? locationTravel : 0};
+    descWindow->position += (desc - descWindow->position) * share;
+    locationWindow->position += (location - locationWindow->position) * share;
 }
 
 void MatchScreen::HideIntro() const {

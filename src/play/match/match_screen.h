@@ -47,11 +47,13 @@ public:
 private:
     void BuildSlot(Node& root);
     void BuildIntro(Node& root);
-    void EaseIntro(float offset, float step) const;
+    void EaseIntro(bool away, float step) const;
     void ScaleCheckmark(float progress) const;
 
     Handle<Node> slotTemplate, descWindow, locationWindow, checkmark, checkmark_back;
     Vec2 defaultDescWindowPos, defaultLocationWindowPos;
+    // How far each window travels from its rest to beyond its edge of the screen, in its parent's units.
+    float descTravel = 0, locationTravel = 0;
     Handle<Text> round, status, itemcount, personcount, modeDesc, locationLevelId, locationName;
     std::array<Handle<Node>, kRoundModes> modes;
 };

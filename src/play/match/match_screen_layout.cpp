@@ -9,11 +9,29 @@ namespace {
 
 constexpr int kAvatarsOfEachSex = 20;
 constexpr TextStyle kOnClouds{34, kInk, kWhite};
+// The intro's windows ease out in the last timeline second of the intro and cover about 98 % of their travel in it.
+// They should be off the screen well before they are hidden.
+constexpr float kShareOfTravelToLeave = 0.8F;
 
 std::vector<const Sprite*> Avatars(const char* kind, int count) {
     std::vector<const Sprite*> avatars;
     for (int i = 0; i < count; ++i) avatars.push_back(&SpriteLibrary::Get(fmt::format("avatars/{}-{}", kind, i)));
     return avatars;
+}
+
+// How far the window and all in it reach beyond the edge of its parent that it is anchored to: its top edge above the
+// bottom one, or its bottom edge below the top one. In the parent's units.
+float ReachFromEdge(const Node& window) {
+    const Node& parent = *window.Parent();
+    const Transform toScreen = parent.WorldTransform();
+    float top = -1e9F, bottom = 1e9F;
+    window.Visit([&](const Node& node) {
+        const Rect bounds = node.WorldBounds();
+        top = std::max(top, toScreen.Invert(bounds.max).y);
+        bottom = std::min(bottom, toScreen.Invert(bounds.min).y);
+    });
+    const Rect edges = parent.LocalRect();
+    return window.anchorMin.y == 0 ? top - edges.min.y : edges.max.y - bottom;
 }
 
 // A ribbon above the row of slots and a panel below it.
@@ -92,4 +110,6 @@ void MatchScreen::BuildIntro(Node& root) {
 
     defaultDescWindowPos = descWindow->position;
     defaultLocationWindowPos = locationWindow->position;
+    descTravel = ReachFromEdge(*descWindow) / kShareOfTravelToLeave;
+    locationTravel = ReachFromEdge(*locationWindow) / kShareOfTravelToLeave;
 }

@@ -137,8 +137,10 @@ void Matchmaking::AIMove(GameBot& bot, int score) {
 }
 
 void Matchmaking::CountFind(GameBot& bot) {
-    if (++bot.round[size_t(roundId)] >= RunningRound()->count) Win(bot);
+    // Sorted first, so that the places stay those of the round that ends here.
+    ++bot.round[size_t(roundId)];
     SortPlayers();
+    if (bot.round[size_t(roundId)] >= RunningRound()->count) Win(bot);
 }
 
 void Matchmaking::Win(const GameBot& winner) {

@@ -19,6 +19,7 @@ public:
 
     // Toggles the zoom, or with `zoomoff` turns it off.
     void Zoom(bool zoomoff);
+    bool IsZoomed() const { return zoom; }
     void ZoomCamera(float offset, float speed);
 
     void Awake() override;

@@ -37,6 +37,7 @@ void HOInterface::Start() {
     hintbg = overlay.Child("panel/hint");
     hintbg->Get<Button>().onClick.Add([this] { HintFnc(); });
     priceTag = overlay.Child("panel/notimer/pricetag");
+    zoomIcon = overlay.Get<Image>("panel/notimer/icon");
     priceTag->SetShown(Prefs().GetInt(ZoomKey()) != 1);
     OnPress(overlay.Get<Button>("panel/notimer"), [this] { ToggleZoom(); });
     ColourRoundLabels();
@@ -63,6 +64,7 @@ void HOInterface::Update() {
         picture->Zoom(true);
     }
     FitToScreen();
+    ShowZoomDirection();
     list_.Update();
 }
 
@@ -133,6 +135,13 @@ void HOInterface::HintNowFnc() {
     Node& ring = hint->Instantiate(*object.Parent());
     ring.At(object.position.x, object.position.y).Sized(2 * width, 2 * height).Get<Hint>().hintObject = object;
     AudioManager::Sfx("hint");
+}
+
+// A plus while a press zooms in, a minus while it zooms out. Hints and new rounds zoom out too.
+void HOInterface::ShowZoomDirection() const {
+    const HiddenObjectScene* picture = HiddenObjectScene::ho.Get();
+    const Sprite& look = picture && picture->IsZoomed() ? zoomOutLook : zoomInLook;
+    if (zoomIcon->sprite.name != look.name) zoomIcon->sprite = look;
 }
 
 // Each picture's zoom is bought once.

@@ -29,6 +29,7 @@ private:
     void HintNowFnc();
     void PulseHint(bool danger);
     void ToggleZoom() const;
+    void ShowZoomDirection() const;
     void CheckTimeAway();
     void ColourRoundLabels() const;
     void FitToScreen() const;  // in the layout
@@ -38,8 +39,10 @@ private:
     SceneMenu menu_;
     SidePanel sidePanel_;
     Handle<Node> gameBotFrame, gameBotContent, frame, hint, hintbg, bonus, priceTag;
-    float blinkHint = 0;   // the hint button pulses while this is above 0, and rests while it runs below
-    float checkPause = 0;  // seconds until the time away is checked
+    Handle<Image> zoomIcon;
+    Sprite zoomInLook, zoomOutLook;  // what a press on the zoom button does
+    float blinkHint = 0;             // the hint button pulses while this is above 0, and rests while it runs below
+    float checkPause = 0;            // seconds until the time away is checked
 };
 
 }  // namespace HO

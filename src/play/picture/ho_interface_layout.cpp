@@ -98,6 +98,8 @@ void HOInterface::Build() {
     Art(hintButton, "icon", "icons/hint", {0, 10, 100, 100});
     PriceTag(hintButton, kHintPrice);
     PriceTag(IconButton(panel, "notimer", "zoom", {-628, kRowY + 6, 146, 146}).GetNode(), kZoomPrice);
+    built.zoomInLook = SpriteLibrary::Get("icons/zoom");
+    built.zoomOutLook = SpriteLibrary::Get("icons/zoom-out");
     BuildLock(panel);
 
     built.gameBotContent = overlay.AddChild("column").AddChild("gameBotContent");

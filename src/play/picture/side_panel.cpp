@@ -2,12 +2,12 @@
 
 #include "play/match/matchmaking.h"
 
-void GameBotFrame::Redraw(const Matchmaking& match) const {
+void GameBotFrame::Redraw(const Matchmaking& match, int roundId) const {
     const Node& frame = GetNode();
     frame.Get<Text>("score").SetNumber(bot->score);
     for (size_t i = 0; i < match.roundInfo.size(); ++i) {
         Node& cell = frame.Child(fmt::format("round{}", i + 1));
-        cell.SetShown(int(i) <= match.roundId);
+        cell.SetShown(int(i) <= roundId);
         cell.Get<Text>("text").text = fmt::format("{}/{}", bot->round[i], match.roundInfo[i].count);
     }
 }
@@ -27,6 +27,7 @@ Vec2 SidePanel::PlaceOfFrame(int place) {
 
 void SidePanel::Start(const Node& gameBotFrame, Node& gameBotContent) {
     if (!Matchmaking::RunningRound()) return;
+    roundId = Matchmaking::instance->roundId;
     for (const auto& bot : Matchmaking::instance->gamePlayers) {
         auto& frame = gameBotFrame.Instantiate(gameBotContent).Get<GameBotFrame>();
         frame.bot = bot;
@@ -37,15 +38,17 @@ void SidePanel::Start(const Node& gameBotFrame, Node& gameBotContent) {
 }
 
 bool SidePanel::UpdateBotFrames(bool now) {
-    const RoundInfo* round = Matchmaking::RunningRound();
-    if (!round || bots.empty()) return false;
+    if (bots.empty()) return false;
+    const Matchmaking& match = *Matchmaking::instance;
+    const int count = match.roundInfo[size_t(roundId)].count;
     bool danger = false;
     for (const Handle<GameBotFrame>& frame : bots) {
         frame->targetPos = PlaceOfFrame(frame->bot->place);
         if (now) frame->GetNode().position = frame->targetPos;
-        frame->Redraw(*Matchmaking::instance);
-        danger |= !frame->bot->info.player && frame->bot->ObjectsFound() >= round->count - 2;
+        frame->Redraw(match, roundId);
+        danger |= !frame->bot->info.player && frame->bot->round[size_t(roundId)] >= count - 2;
     }
+    danger &= match.IsRoundOpen();
     bots.front()->GetNode().Get<Image>().color =
         danger ? Color{0.8F + 0.2F * std::abs(Wave(3)), 0.75F, 0.65F} : Color{0.7F, 1, 0.7F};
     return danger;

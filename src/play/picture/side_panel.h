@@ -11,13 +11,15 @@ public:
     std::shared_ptr<GameBot> bot;
     Vec2 targetPos;
 
-    void Redraw(const Matchmaking& match) const;
+    // The finds of each round up to `roundId`.
+    void Redraw(const Matchmaking& match, int roundId) const;
     void Update() override;
 };
 
 namespace HO {
 
-// The participants, in the order of their finds.
+// The participants, in the order of their finds. It shows the round that its picture was loaded for, to its end: the
+// match moves on to the next round as soon as someone completes this one.
 class SidePanel {
 public:
     // Where a frame of that place belongs in the panel's container.
@@ -30,6 +32,7 @@ public:
 
 private:
     std::vector<Handle<GameBotFrame>> bots;
+    int roundId = -1;
 };
 
 }  // namespace HO

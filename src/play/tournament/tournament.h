@@ -10,6 +10,7 @@ public:
     static PrevTournament& Build();
 
     void Show(bool justFinished);
+    bool IsOpen() const { return window->IsShown(); }
     void Start() override;
 
 private:
@@ -40,6 +41,8 @@ public:
     Handle<PrevTournament> prevTournament;
 
     void Show();
+    // Whether this week's or last week's board is open.
+    bool IsOpen() const { return window->IsShown() || prevTournament->IsOpen(); }
     void Start() override;
     void Update() override;
 

@@ -33,6 +33,7 @@ void PurchaseListener::OnPurchaseComplete(const Product& product) {
 
     if (const DataTypes::Bank* pack = Data::bank().Item(product.id)) {
         Player& player = *Player::player;
+        Bank::instance->Freeze();
         player.StartRoutine(waitThenCallback(kCelebrationDelay, [] {
             Bank::instance->Close(false);
             LootContainer::FlyCoins();
