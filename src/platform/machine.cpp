@@ -69,7 +69,14 @@ DateTime SystemClock::UtcNow() const {
 }
 
 Ticks SystemClock::UtcOffset() const {
-    return std::chrono::seconds(LocalTime().tm_gmtoff);
+    return OffsetAt(UtcNow());
+}
+
+Ticks SystemClock::OffsetAt(DateTime time) {
+    const std::time_t seconds = std::chrono::floor<std::chrono::seconds>(time.SinceUnixEpoch()).count();
+    std::tm fields{};
+    localtime_r(&seconds, &fields);
+    return std::chrono::seconds(fields.tm_gmtoff);
 }
 
 void Machine::OpenUrl(const std::string& url) {

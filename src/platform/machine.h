@@ -10,6 +10,9 @@ class SystemClock : public engine::Clock {
 public:
     engine::DateTime UtcNow() const override;
     engine::Ticks UtcOffset() const override;
+
+    // Of this machine's time zone, at that instant.
+    static engine::Ticks OffsetAt(engine::DateTime time);
 };
 
 // This computer: its facts, its language, and the programs that it opens links and shows notifications with.

@@ -29,13 +29,19 @@ protected:
             const std::scoped_lock lock(mutex);
             requests.push_back(request);
             response.status = status;
-            response.set_header("Date", "Sat, 01 Jan 2050 10:00:00 GMT");
+            response.set_header("Date", date);
             response.set_content(answer, "application/json");
         };
         server->Get(".*", handle).Post(".*", handle).set_keep_alive_max_count(1);
         port = server->bind_to_any_port("127.0.0.1");
         listener = std::jthread([this] { server->listen_after_bind(); });
         while (!server->is_running()) std::this_thread::yield();
+    }
+
+    void UseTimeServer(bool force) const {
+        WriteSettings(Json{
+            {"caFile", certificate}, {"networkTimeUrl", Url("/")}, {"remoteSettings", {{"ForceNetworkTime", force}}}}
+                          .dump());
     }
 
     ~NetworkTest() override {
@@ -86,6 +92,7 @@ protected:
     std::vector<httplib::Request> requests;
     int status = 200;
     std::string answer = "{}";
+    std::string date = "Sat, 01 Jan 2050 10:00:00 GMT";
     std::atomic<bool> stall = false;
     std::promise<void> released;
     int port = 0;
@@ -187,6 +194,33 @@ TEST_F(NetworkTest, TimeAndSettingsComeFromTheWebAndABadAnswerChangesNothing) {
     Wait(5.1);
     EXPECT_EQ(Matchmaking::currentTime().Format("%Y"), "2024");
     EXPECT_TRUE(CanTap("accept"));
+}
+
+TEST_F(NetworkTest, InAZoneBehindUtcTheLockOutAndTheWeekOutlastARunWithoutTheServer) {
+    const TimeZone newYork("America/New_York");
+    date = (clock.UtcNow() - 1min).Format("%a, %d %b %Y %T GMT");  // the server's clock and the machine's agree
+    OpenMap();
+    UseTimeServer(true);
+    Launch();
+    AwaitReally([] { return !CloudFader::IsFadeout(); });
+    StartMatch(0);
+    Tap("settings");
+    Tap("quit");
+    Tap("ok");
+    WaitForCurtain();
+    const auto weekLeft = [] {
+        return (Matchmaking::startTime() + WeeklyBoard::kWeek - Matchmaking::currentTime()) / 1min;
+    };
+    const auto before = weekLeft();
+
+    server->stop();
+    UseTimeServer(false);
+    Launch();
+    WaitForCurtain();
+    EXPECT_THAT(log.text, HasSubstr("Using system time"));
+    EXPECT_NEAR(weekLeft(), before, 5);
+    Tap("play");
+    EXPECT_TRUE(CanTap("payButton"));
 }
 
 TEST_F(NetworkTest, TheClientHidesItsTokenAndReportsErrorsOfBothSides) {

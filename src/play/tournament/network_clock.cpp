@@ -25,5 +25,7 @@ void NetworkClock::Update() {
 }
 
 DateTime NetworkClock::Now() const {
-    return timeRecieved && !disableNetworktime ? _currentTime : Use<Clock>().LocalNow();
+    // The device's clock on the network's scale, so that every stored time compares right whichever wrote it.
+    return timeRecieved && !disableNetworktime ? _currentTime
+                                               : DateTime{Use<Clock>().UtcNow().ticks, DateTime::Kind::kUnmarked};
 }

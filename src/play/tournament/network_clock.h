@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 
 // The time that the game reckons by: the network's, or the device's when the network gives none within five seconds.
+// Both are on the UTC scale.
 class NetworkClock {
 public:
     void OnTimeReceive(bool isSucceed, uint64_t time);
