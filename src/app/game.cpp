@@ -8,7 +8,8 @@
 
 Game::Game(const Options& options, Clock& clock)
     : folder_(options.data, options.assets),
-      desktop_(folder_, ReadSettings(folder_.Data() / "settings.json"), {options.development, options.headless}),
+      desktop_(folder_, ReadSettings(folder_.Data() / "settings.json"),
+               {.development = options.development, .headless = options.headless, .name = options.machine}),
       world_([first = options.scene](const std::string& name) { BuildScene(name, first); }, options.screen,
              options.seed) {
     world_.Provide<Clock>(clock);

@@ -14,6 +14,7 @@ public:
         std::string scene = "game";
         bool development = false;
         bool headless = false;
+        std::string machine{};  // what tells this computer from others; empty: its own id
     };
 
     // Boots as far as the first scene. Throws, with a message for the player, when it cannot.

@@ -26,6 +26,10 @@ int64_t DateTime::ToStamp() const {
     return int64_t(uint64_t(stored.count()) | uint64_t(kind) << kKindShift);
 }
 
+DateTime DateTime::Universal() const {
+    return kind == Kind::kLocal ? DateTime{ticks - Use<Clock>().UtcOffset(), Kind::kUtc} : *this;
+}
+
 std::optional<DateTime> DateTime::FromStamp(int64_t stamp) {
     const auto bits = uint64_t(stamp);
     const Ticks stored{bits & ((uint64_t(1) << kKindShift) - 1)};

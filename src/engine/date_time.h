@@ -29,6 +29,9 @@ struct DateTime {
     int64_t ToStamp() const;
     static std::optional<DateTime> FromStamp(int64_t stamp);
 
+    // The same instant on the UTC scale.
+    DateTime Universal() const;
+
     friend DateTime operator+(DateTime time, Ticks span) { return {time.ticks + span, time.kind}; }
     friend DateTime operator-(DateTime time, Ticks span) { return {time.ticks - span, time.kind}; }
     friend Ticks operator-(DateTime a, DateTime b) { return a.ticks - b.ticks; }

@@ -79,7 +79,7 @@ class NetworkTime {
 public:
     virtual ~NetworkTime() = default;
 
-    // The answer comes through `received`: whether it succeeded, and milliseconds since 1970.
+    // The answer, or the failure, comes through `received`: whether it succeeded, and milliseconds since 1970.
     virtual void Request() = 0;
     virtual DateTime Now() const = 0;
 

@@ -42,8 +42,10 @@ std::optional<DateTime> KeyValueStore::GetTime(const std::string& key) {
     if (!time) {
         LogWarning("The stored time \"{}\" cannot be read and is dropped", key);
         Delete(key);
+        return std::nullopt;
     }
-    return time;
+    // A local time's stamp holds its UTC instant: on that scale it compares right with times of every kind.
+    return time->Universal();
 }
 
 void KeyValueStore::SetTime(const std::string& key, DateTime time) {

@@ -26,7 +26,8 @@ public:
     void Increase(const std::string& key, int amount = 1);
     void Delete(const std::string& key);
 
-    // Kept as decimal text. One that cannot be read is logged, deleted and counts as missing.
+    // Kept as decimal text, and read back on the UTC scale. One that cannot be read is logged, deleted and counts as
+    // missing.
     std::optional<DateTime> GetTime(const std::string& key);
     void SetTime(const std::string& key, DateTime time);
 

@@ -2,18 +2,18 @@
 
 namespace platform {
 
-Desktop::Desktop(DataFolder& dataFolder, Settings links, Machine::Traits traits)
+Desktop::Desktop(DataFolder& dataFolder, Settings links, const Machine::Traits& traits)
     : folder(dataFolder),
       settings(std::move(links)),
       save(folder.Data()),
-      machine({traits.development, traits.headless, settings.openLinks}, folder.Data()),
+      machine({traits.development, traits.headless, settings.openLinks, traits.name}, folder.Data()),
       fonts(folder.Assets()),
       mixer(folder.Assets(), !traits.headless),
       video(folder),
       http(settings.caFile),
       time(settings.networkTimeUrl),
       remote(settings.remoteSettingsUrl, settings.remoteSettings, folder),
-      cloud(settings.cloudFolder, save.Id("device")),
+      cloud(settings.cloudFolder, save.DeviceId(machine.Name())),
       journal(folder.Data(), save),
       reminders([this](const Larkspan::Notification& due) { machine.Notify(due.title, due.text); }) {}
 

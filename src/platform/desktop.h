@@ -18,7 +18,7 @@ namespace platform {
 
 // Every service that the game asks of its platform, as a Linux desktop provides it.
 struct Desktop {
-    Desktop(DataFolder& dataFolder, Settings links, Machine::Traits traits);
+    Desktop(DataFolder& dataFolder, Settings links, const Machine::Traits& traits);
 
     void ProvideTo(World& world);
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -69,7 +70,35 @@ DateTime SystemClock::UtcNow() const {
 }
 
 Ticks SystemClock::UtcOffset() const {
-    return std::chrono::seconds(LocalTime().tm_gmtoff);
+    return OffsetAt(UtcNow());
+}
+
+Ticks SystemClock::OffsetAt(DateTime time) {
+    const std::time_t seconds = std::chrono::floor<std::chrono::seconds>(time.SinceUnixEpoch()).count();
+    std::tm fields{};
+    localtime_r(&seconds, &fields);
+    return std::chrono::seconds(fields.tm_gmtoff);
+}
+
+std::string Machine::Name() const {
+    if (!traits_.name.empty()) return traits_.name;
+    std::string id;
+    for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+        try {
+            if (id.empty()) id = ReadFile(file).value_or("");
+        } catch (const std::exception& error) {
+            engine::LogWarning("{}", error.what());
+        }
+    }
+    if (id.empty()) {
+        std::array<char, 256> host{};
+        gethostname(host.data(), host.size() - 1);
+        id = host.data();
+    }
+    // FNV-1a, salted, so that the stored name is this game's alone.
+    uint64_t hash = 14'695'981'039'346'656'037U;
+    for (const char byte : "emberquay " + id) hash = (hash ^ uint8_t(byte)) * 1'099'511'628'211U;
+    return fmt::format("{:016x}", hash);
 }
 
 void Machine::OpenUrl(const std::string& url) {

@@ -10,6 +10,9 @@ class SystemClock : public engine::Clock {
 public:
     engine::DateTime UtcNow() const override;
     engine::Ticks UtcOffset() const override;
+
+    // Of this machine's time zone, at that instant.
+    static engine::Ticks OffsetAt(engine::DateTime time);
 };
 
 // This computer: its facts, its language, and the programs that it opens links and shows notifications with.
@@ -19,9 +22,13 @@ public:
         bool development = false;
         bool headless = false;  // under a driver: English, and no other program is ever started
         bool opensLinks = false;
+        std::string name{};  // what tells this computer from others; empty: the system's own id
     };
 
-    Machine(Traits traits, fs::path dataFolder) : traits_(traits), dataFolder_(std::move(dataFolder)) {}
+    Machine(Traits traits, fs::path dataFolder) : traits_(std::move(traits)), dataFolder_(std::move(dataFolder)) {}
+
+    // Stable across runs, and never the system's id itself, which is not to be given away.
+    std::string Name() const;
 
     bool WantsToQuit() const { return quitting_; }
     int FrameRate() const { return frameRate_; }

@@ -10,9 +10,10 @@ constexpr const char* kOtherDevice = "0123456789abcdef0123456789abcdef.json";
 
 class CloudTest : public GameTest {
 protected:
-    // Runs the game as that device, signed in to the folder that all of them share.
+    // Runs the game as that device, on a machine of its own, signed in to the folder that all of them share.
     void UseDevice(const std::string& name) {
         options.data = folder.Path() / name;
+        options.machine = name;
         fs::create_directories(options.data);
         WriteSettings(Json{{"cloudFolder", shared}}.dump());
         Launch();
@@ -58,6 +59,26 @@ TEST_F(CloudTest, TwoDevicesEndWithMergedCoinsHighestLevelsAndLatestNames) {
         EXPECT_EQ(V::Level.Get(), 9);
         EXPECT_EQ(V::Name.Get(), "Late");
     }
+}
+
+TEST_F(CloudTest, DataFoldersCopiedFromOneAnotherMergeBothWays) {
+    UseDevice("a");
+    driver->SetCloud("Coins", 125);
+    Quit();
+    fs::copy(folder.Path() / "a", folder.Path() / "b", fs::copy_options::recursive);
+    UseDevice("b");
+    EXPECT_EQ(Coins(), 125);
+    driver->SetCloud("Coins", 135);
+    driver->SetCloud("Level", 5);
+    UseDevice("a");
+    EXPECT_EQ(Coins(), 135);
+    EXPECT_EQ(V::Level.Get(), 5);
+    driver->SetCloud("Coins", 155);
+    UseDevice("b");
+    EXPECT_EQ(Coins(), 155);
+    UseDevice("a");
+    EXPECT_EQ(Coins(), 155);
+    EXPECT_EQ(std::distance(fs::directory_iterator(shared), {}), 2);
 }
 
 TEST_F(CloudTest, ALevelThatAnotherDeviceHasPaidIsNotPaidAgain) {

@@ -178,6 +178,20 @@ TEST_F(LockOutTest, IsSkippedForThirtyCoins) {
     EXPECT_EQ(Coins(), 0);
 }
 
+// Older runs wrote the machine's local time when the network gave none; its stamp holds the UTC instant.
+TEST_F(LockOutTest, CountsFromAStartOfAnyKindInAnyZone) {
+    Tap("closeButton");
+    const TimeZone newYork("America/New_York");
+    const DateTime start = Matchmaking::currentTime() - 150s;
+    for (const DateTime stored : {start, DateTime{start.ticks, DateTime::Kind::kUtc},
+                                  DateTime{start.ticks + clock.UtcOffset(), DateTime::Kind::kLocal}}) {
+        Prefs().SetTime("looseTime", stored);
+        Tap("play");
+        EXPECT_TRUE(Shows("00:07")) << int(stored.kind);
+        Tap("closeButton");
+    }
+}
+
 TEST_F(LockOutTest, IsVoidWhenTheClockGoesBack) {
     Tap("closeButton");
     driver->MoveClock(-5);

@@ -72,6 +72,22 @@ TEST_F(RewardsTest, TheBoardCatchesUpAfterAnAbsenceButWaitsForThePlayer) {
     EXPECT_THAT(Texts(), Contains(MatchesRegex("[23]d [0-9]{2}h [0-9]{2}m")));
 }
 
+TEST_F(RewardsTest, AfterNineDaysAwayTheNewWeekStartsWithoutLastWeeksGrowth) {
+    for (const bool running : {false, true}) {
+        OpenMap();
+        if (running) {
+            driver->MoveClock(9 * kDay);
+        } else {
+            Quit();
+            clock.Advance(9 * 24h);
+            Launch();
+        }
+        Wait(25);
+        EXPECT_EQ(Prefs().GetTime("lastUpdateLeaderboard"), Prefs().GetTime("tournamentStartTime")) << running;
+        EXPECT_LT(Matchmaking::GetListOfAllPlayers(false).front().score, 100) << running;
+    }
+}
+
 TEST_F(RewardsTest, ALevelUpIsPaidOnceAndTheWeeksResultWaitsForIt) {
     OpenMap();
     driver->SetPreference("NewLvl", 3);

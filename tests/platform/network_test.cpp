@@ -1,6 +1,7 @@
 #include <httplib.h>
 
 #include <future>
+#include <regex>
 #include <thread>
 
 #include "services/network/client.h"
@@ -23,19 +24,35 @@ protected:
         if (std::system(make.c_str()) != 0) throw std::runtime_error("openssl failed");
         std::signal(SIGPIPE, SIG_IGN);
         setenv("no_proxy", "*", 1);
+        Serve();
+    }
+
+    // On any free port, or on that one again.
+    void Serve(int at = 0) {
+        if (server) {
+            server->stop();
+            listener = std::jthread();
+        }
         server.emplace(certificate.c_str(), (certificate + ".key").c_str());
         const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
             if (stall) released.get_future().wait();
             const std::scoped_lock lock(mutex);
             requests.push_back(request);
             response.status = status;
-            response.set_header("Date", "Sat, 01 Jan 2050 10:00:00 GMT");
+            response.set_header("Date", date);
             response.set_content(answer, "application/json");
         };
         server->Get(".*", handle).Post(".*", handle).set_keep_alive_max_count(1);
-        port = server->bind_to_any_port("127.0.0.1");
+        port = at == 0 ? server->bind_to_any_port("127.0.0.1") : at;
+        if (at != 0 && !server->bind_to_port("127.0.0.1", at)) throw std::runtime_error("the port is taken");
         listener = std::jthread([this] { server->listen_after_bind(); });
         while (!server->is_running()) std::this_thread::yield();
+    }
+
+    void UseTimeServer(bool force) const {
+        WriteSettings(Json{
+            {"caFile", certificate}, {"networkTimeUrl", Url("/")}, {"remoteSettings", {{"ForceNetworkTime", force}}}}
+                          .dump());
     }
 
     ~NetworkTest() override {
@@ -58,13 +75,13 @@ protected:
         WriteSettings(settings.dump());
     }
 
-    // Frames go on while real time passes.
-    void AwaitReally(const std::function<bool()>& done) {
+    // Frames go on while real time passes, `step` seconds of game time every few milliseconds.
+    void AwaitReally(const std::function<bool()>& done, double step = 0.02) {
         const auto limit = std::chrono::steady_clock::now() + 60s;
         while (!done()) {
             ASSERT_LT(std::chrono::steady_clock::now(), limit) << log.text;
             std::this_thread::sleep_for(5ms);
-            Wait(0.02);
+            Wait(step);
         }
         Wait(0.1);
     }
@@ -86,6 +103,7 @@ protected:
     std::vector<httplib::Request> requests;
     int status = 200;
     std::string answer = "{}";
+    std::string date = "Sat, 01 Jan 2050 10:00:00 GMT";
     std::atomic<bool> stall = false;
     std::promise<void> released;
     int port = 0;
@@ -191,6 +209,56 @@ TEST_F(NetworkTest, TimeAndSettingsComeFromTheWebAndABadAnswerChangesNothing) {
     Wait(5.1);
     EXPECT_EQ(Matchmaking::currentTime().Format("%Y"), "2024");
     EXPECT_TRUE(CanTap("accept"));
+}
+
+TEST_F(NetworkTest, ATimeServerThatFailsIsAskedAgainAfterGrowingWaitsUntilItAnswers) {
+    OpenMap();
+    UseTimeServer(true);
+    server->stop();
+    Launch();
+    const auto logged = [&](const char* pattern) {
+        const std::regex line(pattern);
+        std::vector<std::string> found;
+        for (std::sregex_iterator match(log.text.begin(), log.text.end(), line), end; match != end; ++match)
+            found.push_back(match->str(1));
+        return found;
+    };
+    AwaitReally([&] { return logged("again in ([0-9]+) s").size() == 7; }, 0.5);
+    EXPECT_THAT(logged("again in ([0-9]+) s"), ElementsAre("2", "4", "8", "16", "32", "60", "60"));
+    EXPECT_THAT(logged("No network time: (.*)"), AllOf(SizeIs(7), Each(StartsWith("Couldn't connect"))));
+    EXPECT_TRUE(Shows("Connecting"));
+
+    Serve(port);
+    AwaitReally([] { return !CloudFader::IsFadeout(); }, 0.5);
+    EXPECT_FALSE(Shows("Connecting"));
+    EXPECT_EQ(Matchmaking::currentTime().Format("%Y"), "2050");
+}
+
+TEST_F(NetworkTest, InAZoneBehindUtcTheLockOutAndTheWeekOutlastARunWithoutTheServer) {
+    const TimeZone newYork("America/New_York");
+    date = (clock.UtcNow() - 1min).Format("%a, %d %b %Y %T GMT");  // the server's clock and the machine's agree
+    OpenMap();
+    UseTimeServer(true);
+    Launch();
+    AwaitReally([] { return !CloudFader::IsFadeout(); });
+    StartMatch(0);
+    Tap("settings");
+    Tap("quit");
+    Tap("ok");
+    WaitForCurtain();
+    const auto weekLeft = [] {
+        return (Matchmaking::startTime() + WeeklyBoard::kWeek - Matchmaking::currentTime()) / 1min;
+    };
+    const auto before = weekLeft();
+
+    server->stop();
+    UseTimeServer(false);
+    Launch();
+    WaitForCurtain();
+    EXPECT_THAT(log.text, HasSubstr("Using system time"));
+    EXPECT_NEAR(weekLeft(), before, 5);
+    Tap("play");
+    EXPECT_TRUE(CanTap("payButton"));
 }
 
 TEST_F(NetworkTest, TheClientHidesItsTokenAndReportsErrorsOfBothSides) {

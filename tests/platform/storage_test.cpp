@@ -183,6 +183,22 @@ TEST_F(StorageTest, APurchaseOnAFullDiskKeepsItsReportOnceSpaceReturns) {
     EXPECT_EQ(Queued(), 2);
 }
 
+TEST_F(StorageTest, TheCloudDeviceIdStaysWithItsMachineAndACopyElsewhereMakesItsOwn) {
+    const auto open = [&](const std::string& machine) {
+        SaveFile file(folder.Path());
+        const SaveFile::Device device =
+            machine.empty() ? SaveFile::Device{file.Id("device"), ""} : file.DeviceId(machine);
+        file.Commit(0);
+        return std::pair(device.id, device.former);
+    };
+    const auto [first, none] = open("");  // as a folder from before machines were noted
+    EXPECT_EQ(open("one"), std::pair(first, none));
+    EXPECT_EQ(open("one"), std::pair(first, none));
+    const auto second = open("two");
+    EXPECT_THAT(second, Pair(Not(first), first));
+    EXPECT_EQ(open("two"), second);
+}
+
 TEST_F(StorageTest, AReadOnlyFolderStopsTheStartWithItsName) {
     fs::permissions(folder.Path(), fs::perms::owner_write, fs::perm_options::remove);
     const bool root = geteuid() == 0;

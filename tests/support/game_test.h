@@ -31,6 +31,26 @@ public:
     std::string text;
 };
 
+// Puts the machine in that time zone for as long as it lives.
+class TimeZone {
+public:
+    explicit TimeZone(const char* name) : before_(std::getenv("TZ") ? std::optional(std::getenv("TZ")) : std::nullopt) {
+        setenv("TZ", name, 1);
+        tzset();
+    }
+    TimeZone(const TimeZone&) = delete;
+    ~TimeZone() {
+        if (before_)
+            setenv("TZ", before_->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> before_;
+};
+
 // The real game in a fresh data folder, on a virtual clock.
 class GameTest : public testing::Test {
 protected:

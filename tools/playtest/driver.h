@@ -9,16 +9,16 @@ namespace playtest {
 
 using Json = nlohmann::ordered_json;
 
-// A wall clock that moves only when it is told to.
+// A wall clock that moves only when it is told to. Like the machine's, it keeps the zone that TZ names.
 class VirtualClock : public Clock {
 public:
     explicit VirtualClock(DateTime start) : now_(start) {}
 
     DateTime UtcNow() const override { return now_; }
-    Ticks UtcOffset() const override { return offset; }
+    Ticks UtcOffset() const override { return offset.value_or(platform::SystemClock::OffsetAt(now_)); }
     void Advance(Ticks span) { now_ = now_ + span; }
 
-    Ticks offset{};
+    std::optional<Ticks> offset;  // instead of the zone's
 
 private:
     DateTime now_;

@@ -72,6 +72,10 @@ void CloudStore::Declare(const std::string& key, Rule rule, KeyValueStore::Value
             LogWarning("The stored \"{}\" cannot be read and counts as missing: {}", key, error.what());
         }
     }
+    // Once only: afterwards the former device is among the others.
+    const std::string former = Use<CloudLink>().FormerDevice();
+    if (rule == Rule::kCurrency && !former.empty() && !variable.otherNets.contains(former))
+        variable.otherNets[former] = std::exchange(variable.ownNet, 0);
     variables_.insert_or_assign(key, variable);
 }
 

@@ -19,6 +19,9 @@ public:
 
     // False when there is no cloud to sign in to.
     virtual bool SignIn() = 0;
+    // The device that this one's data was copied from, or "". What the data holds as this device's own is that
+    // device's, and it speaks for itself in the cloud.
+    virtual std::string FormerDevice() const = 0;
     virtual void Publish(const std::string& text) = 0;
     virtual std::vector<Document> FetchOthers() = 0;
     virtual void ShowLeaderboards() = 0;

@@ -23,15 +23,19 @@ Ticks SinceBoot() {
            std::chrono::duration_cast<Ticks>(std::chrono::nanoseconds(time.tv_nsec));
 }
 
-// A failure of the exchange or of `use` is logged under `what`.
-void Fetch(const char* what, const std::string& url, std::function<void(const HttpResponse&)> use) {
-    Use<HttpTransport>().Send({url, {}, std::nullopt, kTimeout}, [what, use = std::move(use)](const auto& outcome) {
-        try {
-            use(outcome.Get());
-        } catch (const std::exception& error) {
-            LogWarning("No {}: {}", what, error.what());
-        }
-    });
+// A failure of the exchange or of `use` is logged under `what`, and then `failed` runs.
+void Fetch(
+    const char* what, const std::string& url, std::function<void(const HttpResponse&)> use,
+    std::function<void()> failed = [] {}) {
+    Use<HttpTransport>().Send({url, {}, std::nullopt, kTimeout},
+                              [what, use = std::move(use), failed = std::move(failed)](const auto& outcome) {
+                                  try {
+                                      use(outcome.Get());
+                                  } catch (const std::exception& error) {
+                                      LogWarning("No {}: {}", what, error.what());
+                                      failed();
+                                  }
+                              });
 }
 
 }  // namespace
@@ -41,14 +45,17 @@ void WebTime::Request() {
         Announce();
         return;
     }
-    Fetch("network time", url_, [this](const HttpResponse& response) {
-        const auto date = response.headers.find("date");
-        const time_t seconds = date == response.headers.end() ? -1 : curl_getdate(date->second.c_str(), nullptr);
-        if (seconds <= 0 || seconds > time_t(UINT32_MAX))
-            throw std::runtime_error("the answer has no readable Date header");
-        bootTime_ = std::chrono::seconds(seconds) - SinceBoot();
-        Announce();
-    });
+    Fetch(
+        "network time", url_,
+        [this](const HttpResponse& response) {
+            const auto date = response.headers.find("date");
+            const time_t seconds = date == response.headers.end() ? -1 : curl_getdate(date->second.c_str(), nullptr);
+            if (seconds <= 0 || seconds > time_t(UINT32_MAX))
+                throw std::runtime_error("the answer has no readable Date header");
+            bootTime_ = std::chrono::seconds(seconds) - SinceBoot();
+            Announce();
+        },
+        [this] { received(false, 0); });
 }
 
 void WebTime::Announce() {

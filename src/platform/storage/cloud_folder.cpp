@@ -15,7 +15,7 @@ bool CloudFolder::SignIn() {
 void CloudFolder::Publish(const std::string& text) {
     if (text == published_) return;
     try {
-        ReplaceFile(folder_ / (device_ + ".json"), text);
+        ReplaceFile(folder_ / (device_.id + ".json"), text);
         published_ = text;
     } catch (const std::exception& error) {
         LogWarning("Cloud save: {}", error.what());
@@ -29,7 +29,7 @@ std::vector<CloudLink::Document> CloudFolder::FetchOthers() {
     std::error_code error;
     for (fs::directory_iterator entry(folder_, error), end; !error && entry != end; entry.increment(error)) {
         const fs::path& file = entry->path();
-        if (!std::regex_match(file.filename().string(), deviceFile) || file.stem() == device_) continue;
+        if (!std::regex_match(file.filename().string(), deviceFile) || file.stem() == device_.id) continue;
         try {
             documents.push_back({file.stem(), ReadFile(file).value_or("")});
         } catch (const std::exception& failure) {

@@ -14,6 +14,9 @@ using engine::KeyValueStore;
 
 constexpr double kRetryInterval = 5;  // seconds
 constexpr const char* kChecksumSection = "checksum";
+constexpr const char* kDevice = "device";
+constexpr const char* kDeviceMachine = "deviceMachine";
+constexpr const char* kFormerDevice = "formerDevice";
 
 bool IsFresh(const fs::path& file) {
     return !fs::exists(file) || fs::is_empty(file);
@@ -171,6 +174,17 @@ std::string SaveFile::Id(const std::string& purpose) {
         ids_.Set(purpose, fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy()));
     }
     return ids_.GetString(purpose);
+}
+
+SaveFile::Device SaveFile::DeviceId(const std::string& machine) {
+    // An id from before machines were noted stays, or what its folder has merged would count twice.
+    const std::string maker = ids_.GetString(kDeviceMachine);
+    if (!maker.empty() && maker != machine) {
+        ids_.Set(kFormerDevice, Id(kDevice));
+        ids_.Delete(kDevice);
+    }
+    ids_.Set(kDeviceMachine, machine);
+    return {Id(kDevice), ids_.GetString(kFormerDevice)};
 }
 
 }  // namespace platform

@@ -34,6 +34,13 @@ public:
     // A random id that is made at its first use and kept.
     std::string Id(const std::string& purpose);
 
+    // The id that tells this device's cloud save from others'. It is kept with the name of the machine that made
+    // it, so a copy of the folder on another machine makes its own; `former` is then the id that it came with.
+    struct Device {
+        std::string id, former;
+    };
+    Device DeviceId(const std::string& machine);
+
 private:
     using Sections = std::array<std::pair<const char*, engine::KeyValueStore*>, 3>;
 

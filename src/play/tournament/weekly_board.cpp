@@ -46,8 +46,11 @@ void WeeklyBoard::UpdateLeaderboard(DateTime now) {
         CloudVariables::Save();
         Log("Trophies: {}", CloudVariables::Trophies.Get());
     }
-    // One step a frame, so the steps missed during an absence are caught up.
-    if (next < now) {
+    // One step a frame, so the steps missed during an absence are caught up; those of a week that has ended are
+    // dropped, or they would all land on the new week's board.
+    if (next < startTime) {
+        Prefs().SetTime(kLastGrowth, startTime);
+    } else if (next < now) {
         Prefs().SetTime(kLastGrowth, next);
         Grow();
     }
