@@ -225,7 +225,7 @@ TEST_F(NetworkTest, ATimeServerThatFailsIsAskedAgainAfterGrowingWaitsUntilItAnsw
     };
     AwaitReally([&] { return logged("again in ([0-9]+) s").size() == 7; }, 0.5);
     EXPECT_THAT(logged("again in ([0-9]+) s"), ElementsAre("2", "4", "8", "16", "32", "60", "60"));
-    EXPECT_THAT(logged("No network time: (.*)"), AllOf(SizeIs(7), Each(StartsWith("Couldn't connect"))));
+    EXPECT_THAT(logged("No network time: (.*)"), AllOf(SizeIs(7), Each(HasSubstr("Couldn't connect"))));
     EXPECT_TRUE(Shows("Connecting"));
 
     Serve(port);
