@@ -74,3 +74,17 @@ TEST_F(ToolsTest, PlaytestAnswersWithTheStateOrAnError) {
 }
 
 }  // namespace
+
+// Some emoji draw shapes beyond their 128-unit box and rely on the box to clip them.
+TEST_F(ToolsTest, ASceneSpriteDrawsNothingOutsideItsBox) {
+    const baker::Studio studio(PROJECT_ROOT);
+    baker::WriteFile(folder.Path() / "usa2.svg",
+                     "<svg viewBox='-100 -100 200 200'><sprite name='emoji:package' x='0' y='0' size='100'/></svg>");
+    const baker::Drawing drawing(studio, folder.Path() / "usa2.svg");
+    const baker::Bitmap bitmap = baker::RenderSvg(drawing.SvgWithout({}), 200, 200, 1);
+    int outside = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            if ((x < 48 || x >= 152 || y < 48 || y >= 152) && bitmap.Sample(x, y).a > 0) ++outside;
+    EXPECT_EQ(outside, 0);
+}

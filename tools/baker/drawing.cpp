@@ -202,10 +202,16 @@ std::string Drawing::Sprite(const Element& e) {
     const std::string prefix = std::regex_replace(name, std::regex(":"), "-") + "-";
     const std::string body = std::regex_replace(ChildrenToText(sprite.document_element()),
                                                 std::regex(R"( id="|url\(#|href="#)"), "$&" + prefix);
+    // Some emoji draw beyond their box and leave it to the box to cut them off.
+    if (!spriteBoxDefined_)
+        definitions_ +=
+            fmt::format(R"(<clipPath id="sprite-box"><rect width="{0}" height="{0}"/></clipPath>)", kSpriteSide);
+    spriteBoxDefined_ = true;
     const double scale = e.Size("size", 0) / kSpriteSide;
+    const std::string clipped = "<g clip-path='url(#sprite-box)'>" + body + "</g>";
     return fmt::format("<g transform='translate({} {}) rotate({}) scale({} {}) translate(-64 -64)'>{}</g>",
                        e.Number("x", 0), e.Number("y", 0), e.Number("angle", 0), e.Has("flip") ? -scale : scale, scale,
-                       body);
+                       clipped);
 }
 
 // "#a #b" is a gradient from top to bottom, "across #a #b" one from left to right, "radial #a #b" one outwards.

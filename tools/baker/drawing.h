@@ -50,6 +50,7 @@ private:
     std::map<std::string, std::string> gradientIds_;
     std::set<std::string> spritesDrawn_;
     int clips_ = 0;
+    bool spriteBoxDefined_ = false;
 };
 
 }  // namespace baker
